@@ -1,0 +1,70 @@
+# Shared build settings and helpers for every area of the project.
+
+find_package(PkgConfig REQUIRED)
+
+add_library(tisa_warnings INTERFACE)
+target_compile_options(tisa_warnings INTERFACE -Wall -Wextra -Wpedantic)
+
+if(TISA_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Visit every sub-folder of the current folder that has a CMakeLists.txt.
+# tests/, tools/, bench/ and fuzz/ use it so each area adds its own folder.
+function(tisa_add_subfolders)
+  file(GLOB children RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}/*")
+  list(SORT children)
+  foreach(child IN LISTS children)
+    if(IS_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}/${child}"
+       AND EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt")
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
+
+# tisa_add_gtest(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [LABELS l1 l2])
+# One GoogleTest binary; every test case becomes a CTest test.
+function(tisa_add_gtest name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  find_package(GTest REQUIRED)
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main tisa_warnings)
+  target_compile_definitions(${name} PRIVATE
+    TISA_RESOURCE_DIR="${TISA_RESOURCE_DIR}"
+    TISA_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    TISA_TEST_TMP="${CMAKE_BINARY_DIR}/test-tmp")
+  include(GoogleTest)
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES LABELS "unit;${T_LABELS}" ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+endfunction()
+
+# tisa_add_fuzzer(NAME SOURCES a.cpp LIBS lib1 [SECONDS 20] [CORPUS dir])
+# A libFuzzer target, built only with TISA_FUZZ; its CTest test (label "fuzz")
+# runs it for a bounded time.
+function(tisa_add_fuzzer name)
+  cmake_parse_arguments(F "" "SECONDS;CORPUS" "SOURCES;LIBS" ${ARGN})
+  if(NOT TISA_FUZZ)
+    return()
+  endif()
+  if(NOT F_SECONDS)
+    set(F_SECONDS 20)
+  endif()
+  add_executable(${name} ${F_SOURCES})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(${name} PRIVATE ${F_LIBS})
+  set(args -max_total_time=${F_SECONDS} -rss_limit_mb=2048 -timeout=10)
+  if(F_CORPUS)
+    set(work "${CMAKE_BINARY_DIR}/fuzz-corpus/${name}")
+    file(MAKE_DIRECTORY "${work}")
+    list(APPEND args "${work}" "${F_CORPUS}")
+  endif()
+  add_test(NAME ${name} COMMAND ${name} ${args})
+  set_tests_properties(${name} PROPERTIES LABELS "fuzz" TIMEOUT 600)
+endfunction()
+
+if(TISA_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
