@@ -1,0 +1,35 @@
+#pragma once
+// Scenes by name: each name has a builder that creates the scene's objects. Aliases let
+// two names open the same scene.
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tisa::engine {
+
+class World;
+
+class SceneRegistry {
+ public:
+  using Builder = std::function<void(World&)>;
+
+  // Registers (or replaces) the builder of a scene.
+  void Register(std::string name, Builder builder);
+  // `alias` opens the scene `name`.
+  void Alias(std::string alias, std::string name);
+  bool Has(std::string_view name) const;
+  // The registered name that `name` stands for (itself when it is not an alias).
+  std::string CanonicalName(std::string_view name) const;
+  // Builds the scene's objects into `world`; logs and builds nothing for an unknown name.
+  void Build(std::string_view name, World& world) const;
+  std::vector<std::string> Names() const;
+
+ private:
+  std::map<std::string, Builder, std::less<>> builders_;
+  std::map<std::string, std::string, std::less<>> aliases_;
+};
+
+}  // namespace tisa::engine

@@ -1,0 +1,518 @@
+#include "engine/world.h"
+
+#include <algorithm>
+
+#include "engine/animator.h"
+#include "engine/event_system.h"
+#include "engine/input.h"
+#include "engine/log.h"
+#include "engine/physics2d.h"
+#include "engine/rect_transform.h"
+#include "engine/scene_registry.h"
+#include "engine/tween.h"
+
+namespace tisa::engine {
+
+World* World::current_ = nullptr;
+
+World::World()
+    : physics_(std::make_unique<Physics2D>(*this)),
+      tweens_(std::make_unique<Tweens>(*this)),
+      eventSystem_(std::make_unique<EventSystem>(*this)),
+      input_(std::make_unique<Input>()) {
+  previous_ = current_;
+  current_ = this;
+}
+
+World::~World() {
+  // Destroy every object (OnDisable/OnDestroy run) before the services go.
+  for (GameObject* o : RootObjects()) DestroyNow(o);
+  CompactLists();
+  for (auto& r : routines_)
+    if (r.handle) r.handle.destroy();
+  routines_.clear();
+  if (current_ == this) current_ = previous_;
+}
+
+World& World::Current() { return *current_; }
+bool World::HasCurrent() { return current_ != nullptr; }
+
+// ---------------------------------------------------------------- objects
+
+GameObject* World::CreateObject(std::string name, Transform* parent, bool ui) {
+  auto* object = new GameObject(*this, NextId(), std::move(name));
+  objects_.push_back(object);
+  alive_.insert(object->id());
+  // The transform is attached before the object is in the tree, so no lifecycle runs yet.
+  ++suspended_;
+  if (ui)
+    object->AddComponent<RectTransform>();
+  else
+    object->AddComponent<Transform>();
+  if (parent) object->transform()->SetParent(parent, false);
+  if (ui) static_cast<RectTransform*>(object->transform())->SetAnchoredPosition({});
+  --suspended_;
+  RefreshActivation(object);
+  return object;
+}
+
+GameObject* World::Instantiate(const Template& tmpl, Transform* parent) {
+  if (!tmpl) return nullptr;
+  SuspendLifecycle();
+  GameObject* root = tmpl(parent);
+  ResumeLifecycle();
+  return root;
+}
+
+void World::SuspendLifecycle() { ++suspended_; }
+
+void World::ResumeLifecycle() {
+  if (suspended_ > 0) --suspended_;
+  if (suspended_ > 0) return;
+  auto pending = std::move(pendingActivation_);
+  pendingActivation_.clear();
+  for (GameObject* o : pending)
+    if (IsAlive(o->id())) RefreshActivation(o);
+}
+
+void World::Destroy(GameObject* object, float delaySeconds) {
+  if (!object || object->destroyQueued_) return;
+  if (delaySeconds > 0) {
+    delayedDestroys_.push_back({object->id(), object, time_.time + delaySeconds});
+    return;
+  }
+  object->destroyQueued_ = true;
+  destroyQueue_.push_back(object);
+}
+
+void World::Destroy(Component* component) {
+  if (!component || component->destroyed_) return;
+  if (component == component->gameObject()->transform()) {
+    Destroy(component->gameObject());
+    return;
+  }
+  componentDestroyQueue_.push_back(component);
+}
+
+void World::DontDestroyOnLoad(GameObject* object) {
+  if (!object) return;
+  object->transform()->SetParent(nullptr);
+  object->dontDestroyOnLoad_ = true;
+}
+
+std::vector<GameObject*> World::RootObjects() const {
+  std::vector<GameObject*> roots;
+  for (GameObject* o : objects_)
+    if (o && !o->destroyed_ && !o->transform()->parent()) roots.push_back(o);
+  return roots;
+}
+
+GameObject* World::Find(std::string_view name) const {
+  for (GameObject* o : objects_)
+    if (o && !o->destroyed_ && o->name() == name && o->activeInHierarchy()) return o;
+  return nullptr;
+}
+
+GameObject* World::FindWithTag(std::string_view tag) const {
+  for (GameObject* o : objects_)
+    if (o && !o->destroyed_ && o->tag() == tag && o->activeInHierarchy()) return o;
+  return nullptr;
+}
+
+std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
+  std::vector<GameObject*> out;
+  for (GameObject* o : objects_)
+    if (o && !o->destroyed_ && o->tag() == tag && o->activeInHierarchy()) out.push_back(o);
+  return out;
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void World::OnComponentAdded(Component* component) {
+  components_.push_back(component);
+  alive_.insert(component->id());
+  GameObject* o = component->gameObject();
+  if (suspended_ > 0) {
+    if (pendingActivation_.empty() || pendingActivation_.back() != o) pendingActivation_.push_back(o);
+    return;
+  }
+  if (o->activeInHierarchy()) {
+    component->awoken_ = true;
+    component->Awake();
+    if (component->enabled_ && !component->destroyed_ && o->activeInHierarchy()) {
+      component->on_ = true;
+      component->OnEnable();
+      if (!component->started_ && !component->startQueued_) {
+        component->startQueued_ = true;
+        startQueue_.push_back(component);
+      }
+    }
+  }
+}
+
+void World::RefreshActivation(GameObject* root) {
+  if (suspended_ > 0) {
+    pendingActivation_.push_back(root);
+    return;
+  }
+  Transform* parent = root->transform()->parent();
+  ActivateTree(root, parent ? parent->gameObject()->activeInHierarchy() : true);
+}
+
+// Brings every component of the subtree in line with its object's activity: Awake on the
+// first activation, OnEnable/OnDisable on changes. Routines stop when an object goes inactive.
+void World::ActivateTree(GameObject* object, bool parentActive) {
+  bool active = parentActive && object->active_ && !object->destroyed_;
+  // Index loop: Awake may add components.
+  for (size_t i = 0; i < object->components_.size(); ++i) {
+    Component* c = object->components_[i].get();
+    if (c->destroyed_) continue;
+    if (active && !c->awoken_) {
+      c->awoken_ = true;
+      c->Awake();
+    }
+    bool shouldBeOn = active && c->enabled_ && !c->destroyed_ && object->activeInHierarchy();
+    if (shouldBeOn && !c->on_) {
+      c->on_ = true;
+      c->OnEnable();
+      if (!c->started_ && !c->startQueued_) {
+        c->startQueued_ = true;
+        startQueue_.push_back(c);
+      }
+    } else if (!shouldBeOn && c->on_) {
+      c->on_ = false;
+      c->OnDisable();
+    }
+    if (!active) StopRoutinesOf(c);
+  }
+  auto children = object->transform()->children();  // snapshot: handlers may re-parent
+  for (Transform* child : children) ActivateTree(child->gameObject(), active);
+}
+
+void World::OnEnabledChanged(Component* c) {
+  if (suspended_ > 0) {
+    pendingActivation_.push_back(c->gameObject());
+    return;
+  }
+  bool shouldBeOn = c->enabled_ && c->gameObject()->activeInHierarchy() && !c->destroyed_;
+  if (shouldBeOn && !c->awoken_) {
+    c->awoken_ = true;
+    c->Awake();
+  }
+  if (shouldBeOn && !c->on_) {
+    c->on_ = true;
+    c->OnEnable();
+    if (!c->started_ && !c->startQueued_) {
+      c->startQueued_ = true;
+      startQueue_.push_back(c);
+    }
+  } else if (!shouldBeOn && c->on_) {
+    c->on_ = false;
+    c->OnDisable();
+  }
+}
+
+void World::RunStartPass() {
+  auto queue = std::move(startQueue_);
+  startQueue_.clear();
+  for (Component* c : queue) {
+    if (!IsAlive(c->id()) || c->destroyed_) continue;
+    c->startQueued_ = false;
+    if (c->started_) continue;
+    if (!c->on_) continue;  // queued again when it is next enabled
+    c->started_ = true;
+    c->Start();
+  }
+}
+
+void World::RunUpdate(bool late) {
+  size_t count = components_.size();  // components added now wait for their start
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (!c || c->destroyed_ || !c->on_ || !c->started_) continue;
+    if (late)
+      c->LateUpdate();
+    else
+      c->Update();
+  }
+}
+
+// ---------------------------------------------------------------- routines
+
+RoutineHandle World::StartRoutine(Component* owner, Routine routine) {
+  if (routine.done()) return {};
+  RoutineEntry entry{nextRoutineId_++, owner ? owner->id() : 0, routine.Release()};
+  routines_.push_back(entry);
+  // Its first step runs now; the entry exists already so the routine can stop itself.
+  entry.handle.promise().wait.sinceFrame = time_.frameCount;
+  entry.handle.resume();
+  if (entry.handle.promise().done) StopRoutine({entry.id});
+  return {entry.id};
+}
+
+void World::StopRoutine(RoutineHandle handle) {
+  for (auto& r : routines_)
+    if (r.id == handle.id) r.dead = true;
+}
+
+void World::StopRoutinesOf(const Component* owner) {
+  for (auto& r : routines_)
+    if (r.ownerId == owner->id()) r.dead = true;
+}
+
+bool World::IsRoutineRunning(RoutineHandle handle) const {
+  for (auto& r : routines_)
+    if (r.id == handle.id) return !r.dead && !r.handle.promise().done;
+  return false;
+}
+
+bool World::WaitIsOver(RoutineEntry& entry) {
+  RoutineWait& w = entry.handle.promise().wait;
+  if (time_.frameCount <= w.sinceFrame) return false;
+  switch (w.kind) {
+    case RoutineWait::Kind::NextFrame: return true;
+    case RoutineWait::Kind::Seconds: return time_.time - w.startTime + 1e-6 >= w.seconds;
+    case RoutineWait::Kind::Frames: return time_.frameCount - w.sinceFrame >= w.frames;
+    case RoutineWait::Kind::Until: return !w.until || w.until();
+    case RoutineWait::Kind::Routine: return !IsRoutineRunning({w.routineId});
+    case RoutineWait::Kind::Tween: return !tweens_->IsActive(w.tweenId);
+  }
+  return true;
+}
+
+void World::RunRoutines() {
+  size_t count = routines_.size();
+  for (size_t i = 0; i < count; ++i) {
+    if (routines_[i].dead) continue;
+    if (routines_[i].ownerId && !IsAlive(routines_[i].ownerId)) {
+      routines_[i].dead = true;
+      continue;
+    }
+    if (!WaitIsOver(routines_[i])) continue;
+    Routine::Handle h = routines_[i].handle;  // the vector may grow while it runs
+    h.resume();
+    if (h.promise().done) routines_[i].dead = true;
+  }
+  std::erase_if(routines_, [](RoutineEntry& r) {
+    if (!r.dead) return false;
+    r.handle.destroy();
+    return true;
+  });
+}
+
+void World::ScheduleInvoke(Component* owner, std::string name, float delaySeconds) {
+  invokes_.push_back({owner->id(), owner, std::move(name), time_.time + std::max(0.0f, delaySeconds)});
+}
+
+void World::CancelInvokes(const Component* owner, std::string_view name) {
+  for (auto& inv : invokes_)
+    if (inv.ownerId == owner->id() && (name.empty() || inv.name == name)) inv.dead = true;
+}
+
+bool World::IsInvoking(const Component* owner, std::string_view name) const {
+  for (auto& inv : invokes_)
+    if (!inv.dead && inv.ownerId == owner->id() && inv.name == name) return true;
+  return false;
+}
+
+void World::RunInvokes() {
+  size_t count = invokes_.size();
+  for (size_t i = 0; i < count; ++i) {
+    if (invokes_[i].dead || time_.time + 1e-6 < invokes_[i].due) continue;
+    invokes_[i].dead = true;
+    if (!IsAlive(invokes_[i].ownerId)) continue;
+    Component* owner = invokes_[i].owner;
+    std::string name = invokes_[i].name;  // the vector may grow during the call
+    if (!owner->destroyed_) owner->CallMethod(name);
+  }
+  std::erase_if(invokes_, [](const InvokeEntry& e) { return e.dead; });
+}
+
+void World::RegisterAnimator(Animator* animator) {
+  if (std::find(animators_.begin(), animators_.end(), animator) == animators_.end()) animators_.push_back(animator);
+}
+
+void World::UnregisterAnimator(Animator* animator) {
+  std::replace(animators_.begin(), animators_.end(), animator, static_cast<Animator*>(nullptr));
+  listsDirty_ = true;
+}
+
+void World::RunAnimators() {
+  size_t count = animators_.size();
+  for (size_t i = 0; i < count; ++i)
+    if (animators_[i]) animators_[i]->Tick(time_.deltaTime);
+}
+
+// ---------------------------------------------------------------- the frame
+
+void World::Step(float deltaTime) {
+  time_.unscaledDeltaTime = deltaTime;
+  time_.deltaTime = deltaTime * time_.timeScale;
+  time_.time += time_.deltaTime;
+  time_.unscaledTime += deltaTime;
+  ++time_.frameCount;
+
+  RunStartPass();
+  eventSystem_->Process();
+  physics_->UpdateContacts();
+  RunUpdate(false);
+  RunRoutines();
+  RunInvokes();
+  RunUpdate(true);
+  RunAnimators();
+  tweens_->Update(time_.deltaTime);
+  if (draw_) draw_();
+  EndOfFrame();
+  input_->EndFrame();
+}
+
+void World::EndOfFrame() {
+  inEndOfFrame_ = true;
+  for (auto& d : delayedDestroys_)
+    if (time_.time + 1e-6 >= d.due && IsAlive(d.objectId)) Destroy(d.object);
+  std::erase_if(delayedDestroys_, [&](const DelayedDestroy& d) { return time_.time + 1e-6 >= d.due || !IsAlive(d.objectId); });
+
+  auto components = std::move(componentDestroyQueue_);
+  componentDestroyQueue_.clear();
+  for (Component* c : components)
+    if (IsAlive(c->id())) DestroyComponentNow(c);
+  // Destroying may queue more (OnDestroy handlers); drain until empty.
+  while (!destroyQueue_.empty()) {
+    auto queue = std::move(destroyQueue_);
+    destroyQueue_.clear();
+    for (GameObject* o : queue)
+      if (IsAlive(o->id())) DestroyNow(o);
+  }
+  if (pendingAsync_ && pendingAsync_->allowSceneActivation) {
+    auto load = pendingAsync_;
+    pendingAsync_.reset();
+    ChangeScene(load->sceneName);
+    load->progress = 1;
+    load->isDone = true;
+  } else if (pendingAsync_) {
+    pendingAsync_->progress = 0.9f;
+  }
+  if (!pendingScene_.empty()) {
+    std::string name = std::move(pendingScene_);
+    pendingScene_.clear();
+    ChangeScene(name);
+  }
+  CompactLists();
+  inEndOfFrame_ = false;
+}
+
+void World::DestroyComponentNow(Component* c) {
+  if (c->on_) {
+    c->on_ = false;
+    c->OnDisable();
+  }
+  if (c->awoken_) c->OnDestroy();
+  c->destroyed_ = true;
+  StopRoutinesOf(c);
+  CancelInvokes(c);
+  alive_.erase(c->id());
+  GameObject* o = c->gameObject();
+  std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
+  auto& list = o->components_;
+  auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
+  if (it != list.end()) list.erase(it);
+  listsDirty_ = true;
+}
+
+void World::DestroyNow(GameObject* object) {
+  if (!IsAlive(object->id())) return;
+  // Children first, so a parent's OnDestroy sees its children already gone.
+  auto children = object->transform()->children();
+  for (Transform* child : children) DestroyNow(child->gameObject());
+  for (auto& c : object->components_) {
+    if (c->on_) {
+      c->on_ = false;
+      c->OnDisable();
+    }
+  }
+  for (auto& c : object->components_) {
+    if (c->awoken_ && !c->destroyed_) c->OnDestroy();
+    c->destroyed_ = true;
+    StopRoutinesOf(c.get());
+    CancelInvokes(c.get());
+    alive_.erase(c->id());
+    std::replace(components_.begin(), components_.end(), c.get(), static_cast<Component*>(nullptr));
+  }
+  tweens_->KillTarget(object);
+  physics_->Forget(object);
+  eventSystem_->Forget(object);
+  object->destroyed_ = true;
+  object->transform()->SetParent(nullptr, false);
+  alive_.erase(object->id());
+  std::replace(objects_.begin(), objects_.end(), object, static_cast<GameObject*>(nullptr));
+  delete object;
+  listsDirty_ = true;
+}
+
+void World::CompactLists() {
+  if (!listsDirty_) return;
+  std::erase(objects_, nullptr);
+  std::erase(components_, nullptr);
+  std::erase(animators_, nullptr);
+  listsDirty_ = false;
+}
+
+// ---------------------------------------------------------------- scenes
+
+void World::LoadScene(std::string_view name) { pendingScene_ = std::string(name); }
+
+std::shared_ptr<SceneLoad> World::LoadSceneAsync(std::string_view name) {
+  auto load = std::make_shared<SceneLoad>();
+  load->sceneName = std::string(name);
+  pendingAsync_ = load;
+  return load;
+}
+
+void World::SwitchSceneNow(std::string_view name) { ChangeScene(std::string(name)); }
+
+void World::ChangeScene(const std::string& requested) {
+  std::string name = registry_ ? registry_->CanonicalName(requested) : requested;
+  if (registry_ && !registry_->Has(name)) {
+    LogError("no scene named '" + requested + "'");
+    return;
+  }
+  for (GameObject* o : RootObjects())
+    if (!o->dontDestroyOnLoad_) DestroyNow(o);
+  CompactLists();
+  startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(),
+                                   [&](Component* c) { return !IsAlive(c->id()); }),
+                    startQueue_.end());
+  activeScene_ = name;
+  Log("scene: " + name);
+  if (!registry_) return;
+  SuspendLifecycle();
+  registry_->Build(name, *this);
+  ResumeLifecycle();
+}
+
+// ---------------------------------------------------------------- Random, Time
+
+namespace Random {
+int Range(int minInclusive, int maxExclusive) {
+  if (maxExclusive <= minInclusive) return minInclusive;
+  std::uniform_int_distribution<int> d(minInclusive, maxExclusive - 1);
+  return d(World::Current().random());
+}
+float Range(float minInclusive, float maxInclusive) {
+  if (maxInclusive <= minInclusive) return minInclusive;
+  std::uniform_real_distribution<float> d(minInclusive, maxInclusive);
+  return d(World::Current().random());
+}
+float value() { return Range(0.0f, 1.0f); }
+}  // namespace Random
+
+namespace Time {
+float deltaTime() { return World::Current().time().deltaTime; }
+float unscaledDeltaTime() { return World::Current().time().unscaledDeltaTime; }
+float timeScale() { return World::Current().time().timeScale; }
+void SetTimeScale(float scale) { World::Current().time().timeScale = std::max(0.0f, scale); }
+double time() { return World::Current().time().time; }
+int64_t frameCount() { return World::Current().time().frameCount; }
+}  // namespace Time
+
+}  // namespace tisa::engine

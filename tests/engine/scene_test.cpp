@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene_registry.h"
+#include "engine/world.h"
+#include "recorder.h"
+
+using namespace tisa::engine;
+using tisa::engine::testing::Recorder;
+
+TEST(Scenes, ChangeTakesEffectAtFrameEndAndOnlySurvivorsRemain) {
+  World world;
+  SceneRegistry registry;
+  std::vector<std::string> log;
+  registry.Register("01.Title", [&](World& w) { w.CreateObject("title")->AddComponent<Recorder>(&log, "title"); });
+  registry.Register("13.TestScenePa", [&](World& w) { w.CreateObject("endless"); });
+  registry.Alias("TestScenePa", "13.TestScenePa");
+  world.SetSceneRegistry(&registry);
+  world.SwitchSceneNow("01.Title");
+  GameObject* manager = world.CreateObject("Manager");
+  world.DontDestroyOnLoad(manager);
+  world.Step(1.0f / 60);
+
+  world.LoadScene("TestScenePa");
+  EXPECT_EQ(world.activeSceneName(), "01.Title");
+  EXPECT_NE(world.Find("title"), nullptr) << "the old scene lasts the frame";
+  log.clear();
+  world.Step(1.0f / 60);
+  EXPECT_EQ(world.activeSceneName(), "13.TestScenePa");
+  EXPECT_EQ(world.Find("title"), nullptr);
+  EXPECT_NE(world.Find("endless"), nullptr);
+  EXPECT_EQ(world.Find("Manager"), manager);
+  EXPECT_EQ(log, (std::vector<std::string>{"title.Update", "title.LateUpdate", "title.OnDisable", "title.OnDestroy"}));
+}
+
+TEST(Scenes, BackgroundLoadWaitsForActivationAndUnknownNameIsRefused) {
+  World world;
+  SceneRegistry registry;
+  registry.Register("a", [](World& w) { w.CreateObject("in-a"); });
+  registry.Register("b", [](World& w) { w.CreateObject("in-b"); });
+  world.SetSceneRegistry(&registry);
+  world.SwitchSceneNow("a");
+  auto load = world.LoadSceneAsync("b");
+  load->allowSceneActivation = false;
+  world.Step(1.0f / 60);
+  EXPECT_FALSE(load->isDone);
+  EXPECT_FLOAT_EQ(load->progress, 0.9f);
+  load->allowSceneActivation = true;
+  world.Step(1.0f / 60);
+  EXPECT_TRUE(load->isDone);
+  EXPECT_NE(world.Find("in-b"), nullptr);
+
+  world.LoadScene("nowhere");
+  world.Step(1.0f / 60);
+  EXPECT_EQ(world.activeSceneName(), "b");
+  EXPECT_NE(world.Find("in-b"), nullptr);
+}
