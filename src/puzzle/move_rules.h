@@ -1,0 +1,51 @@
+#pragma once
+// Which rooms go when one room is pushed one cell: stuck rooms never move,
+// one-way rooms move along their axis only, the fox's room is never pushed
+// directly, linked pairs go together, the fox's room goes with the heroine's,
+// and a room that would leave the board or run into a room that stays stays,
+// with everything coupled to it. Rooms never push other rooms.
+#include <vector>
+
+#include "puzzle/direction.h"
+#include "puzzle/room_stage.h"
+#include "puzzle/room_state.h"
+
+namespace tisa::puzzle {
+
+class MoveRules {
+ public:
+  MoveRules(const RoomStage& stage, const RoomState& state, Direction d);
+
+  // Cells of the rooms that move, in ascending cell order (the order in which
+  // their pieces act); empty when the push is refused.
+  std::vector<int> movable_rooms(int cell);
+
+ private:
+  bool select_affected(int cell);
+  void add_fox_after_heroine();
+  void border_pass();
+  bool blocked_pass();
+  bool couple_pass();
+  void block_room(int r);
+  void add(int c);
+  void remove(int c);
+  void remove_with_partner(int c);
+  bool has(int c) const { return c >= 0 && in_set_[static_cast<std::size_t>(c)] != 0; }
+  int partner(int c) const;
+  bool fox_cannot_follow(int fox) const;
+  std::vector<int> members() const;
+
+  const RoomStage& stage_;
+  const RoomState& state_;
+  Direction d_;
+  int heroine_ = -1;
+  int fox_ = -1;
+  bool heroine_joined_ = false;
+  std::vector<char> in_set_;
+};
+
+// Convenience form of MoveRules::movable_rooms.
+std::vector<int> movable_rooms(const RoomStage& stage, const RoomState& state, int cell,
+                               Direction d);
+
+}  // namespace tisa::puzzle
