@@ -1,0 +1,32 @@
+#include "game/stage_counters.h"
+
+namespace tisa::game {
+
+void ResetForStageStart(StageCounters& counters) {
+  counters.starCount = 3;
+  counters.moveCount = 0;
+}
+
+void ApplyScore(StageCounters& counters, int start2, int start3) {
+  counters.currentStart2 = start2;
+  counters.currentStart3 = start3;
+  counters.uiCount = start3;
+}
+
+bool CountMove(StageCounters& counters) {
+  counters.moveCount += 1;
+  counters.uiCount -= 1;
+  if (counters.moveCount == counters.currentStart3) {
+    counters.uiCount = counters.currentStart2;
+    counters.starCount -= 1;
+    return true;
+  }
+  if (counters.moveCount == counters.currentStart3 + counters.currentStart2) {
+    counters.uiCount = 0;
+    counters.starCount -= 1;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace tisa::game
