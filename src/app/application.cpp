@@ -1,0 +1,117 @@
+#include "app/application.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "app/scene_table.h"
+#include "engine/data_folder.h"
+#include "engine/event_system.h"
+#include "engine/input.h"
+#include "engine/localization.h"
+#include "engine/log.h"
+#include "engine/resources.h"
+#include "engine/settings_store.h"
+
+namespace tisa::app {
+namespace {
+
+// Language codes of the command line and the interface language each one selects.
+std::string LanguageName(const std::string& code) {
+  static const std::pair<const char*, const char*> names[] = {
+      {"kor", "Korean"},   {"eng", "English"},  {"esp", "Spanish"},  {"deu", "Deutsch"}, {"rus", "Russian"},
+      {"jap", "Japanese"}, {"chis", "ChineseS"}, {"chit", "ChineseT"}, {"fre", "French"}, {"vie", "Vietnamese"}};
+  for (auto& [c, n] : names)
+    if (code == c) return n;
+  return {};
+}
+
+}  // namespace
+
+Application::Application() = default;
+Application::~Application() {
+  world_.reset();  // components first, then the textures they drew with
+  renderer_.reset();
+}
+
+std::string FirstScene(const AppOptions& options) { return options.scene.empty() ? "01.Title" : options.scene; }
+
+bool Application::Init(const AppOptions& options) {
+  options_ = options;
+  if (!options.resourceDir.empty()) engine::SetResourceRoot(options.resourceDir);
+  engine::SetDataFolder(options.dataDir);
+  engine::SetLogFile((engine::DataFolder() / "tisa.log").string());
+  engine::PlayerPrefs::Reload();
+
+  engine::PlatformOptions p;
+  p.headless = options.headless;
+  p.windowed = options.windowed;
+  p.width = options.width;
+  p.height = options.height;
+  p.gpu = options.gpu;
+  if (!platform_.Init(p)) return false;
+
+  world_ = std::make_unique<engine::World>();
+  world_->SeedRandom(options.headless ? 12345u : uint32_t(SDL_GetTicks64() ^ 0x9e3779b9u));
+  renderer_ = std::make_unique<engine::Renderer>(platform_.renderer(), (engine::DataFolder() / "cache").string(),
+                                                 options.headless);
+  world_->SetDrawHook([this] {
+    renderer_->SetWindowScale(platform_.windowScale());
+    renderer_->Draw(*world_);
+  });
+  RegisterScenes(scenes_);
+  world_->SetSceneRegistry(&scenes_);
+
+  if (!options.lang.empty()) {
+    std::string name = LanguageName(options.lang);
+    if (name.empty())
+      engine::LogWarning("unknown language code '" + options.lang + "'");
+    else
+      engine::Localization::Shared().SetLanguage(name);
+  }
+  std::string first = FirstScene(options);
+  if (!options.stage.empty()) {
+    // The stage opens through the game manager once it exists; until then its board scene.
+    first = (!options.stage.empty() && options.stage[0] == 'D') ? "08.DLCScene" : "06.TestSceneKo";
+    engine::Log("start stage " + options.stage);
+  }
+  world_->SwitchSceneNow(first);
+  lastTicks_ = SDL_GetTicks64();
+  return true;
+}
+
+float Application::FrameTime() {
+  if (options_.headless) return 1.0f / 60.0f;
+  uint64_t now = SDL_GetTicks64();
+  float dt = float(now - lastTicks_) / 1000.0f;
+  lastTicks_ = now;
+  // A long stall (a dragged window) must not make the game jump.
+  return std::clamp(dt, 0.001f, 0.1f);
+}
+
+bool Application::RunFrame() {
+  bool running = platform_.PollEvents(world_->input(), world_->eventSystem());
+  world_->Step(FrameTime());
+  platform_.Present();
+  ++frames_;
+  return running;
+}
+
+int Application::Run() {
+  while (RunFrame()) {
+    if (options_.frames > 0 && frames_ >= options_.frames) break;
+    if (!options_.headless) {
+      // Keep to about 60 frames a second without a vsync'd renderer.
+      uint64_t spent = SDL_GetTicks64() - lastTicks_;
+      if (spent < 16) SDL_Delay(uint32_t(16 - spent));
+    }
+  }
+  if (!options_.screenshot.empty()) {
+    renderer_->pictures().WaitIdle();
+    renderer_->Draw(*world_);
+    if (!renderer_->Screenshot(options_.screenshot)) return 1;
+  }
+  return 0;
+}
+
+}  // namespace tisa::app

@@ -1,0 +1,51 @@
+#pragma once
+// The running game: the platform window, the renderer, the world and its scenes, and the
+// frame loop. Headless runs use a fixed frame time of 1/60 s and a fixed random seed; tests
+// drive the same object frame by frame.
+
+#include <memory>
+#include <string>
+
+#include "app/command_line.h"
+#include "engine/platform.h"
+#include "engine/renderer.h"
+#include "engine/scene_registry.h"
+#include "engine/world.h"
+
+namespace tisa::app {
+
+class Application {
+ public:
+  Application();
+  ~Application();
+
+  // Opens the window (or the off-screen canvas), registers the scenes and opens the first
+  // one. False (logged) when the platform cannot start.
+  bool Init(const AppOptions& options);
+  // One frame: events, the world's step, drawing, presenting. False once the player quit.
+  bool RunFrame();
+  // Runs until quit or until the frame count of the options; writes the screenshot if asked.
+  int Run();
+
+  engine::World& world() { return *world_; }
+  engine::Renderer& renderer() { return *renderer_; }
+  engine::SceneRegistry& scenes() { return scenes_; }
+  engine::Platform& platform() { return platform_; }
+  const AppOptions& options() const { return options_; }
+  long framesRun() const { return frames_; }
+
+ private:
+  float FrameTime();
+  AppOptions options_;
+  engine::Platform platform_;
+  engine::SceneRegistry scenes_;
+  std::unique_ptr<engine::World> world_;
+  std::unique_ptr<engine::Renderer> renderer_;
+  uint64_t lastTicks_ = 0;
+  long frames_ = 0;
+};
+
+// The first scene for the options: --scene, else "01.Title".
+std::string FirstScene(const AppOptions& options);
+
+}  // namespace tisa::app

@@ -1,0 +1,31 @@
+#pragma once
+// The game's command line: tisa [--stage CODE] [--scene NAME] [--lang CODE] [--windowed]
+// [--size WxH] [--data-dir DIR] [--headless] [--frames N] [--screenshot FILE] [--gpu]
+// [--resources DIR].
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tisa::app {
+
+struct AppOptions {
+  std::string stage;          // start this stage ("C1S1")
+  std::string scene;          // open this scene instead of "01.Title"
+  std::string lang;           // language code for this run ("eng")
+  bool windowed = false;
+  int width = 1280, height = 720;
+  std::string dataDir;        // empty: the user's data folder
+  std::string resourceDir;    // empty: the built-in resource folder
+  bool headless = false;
+  long frames = -1;           // stop after this many frames; -1: run until quit
+  std::string screenshot;     // write the last frame here
+  bool gpu = false;
+};
+
+// Parses the arguments after the program name; nothing and a message in `error` when an
+// option is unknown or its value is missing or malformed.
+std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args, std::string* error);
+std::string UsageText();
+
+}  // namespace tisa::app

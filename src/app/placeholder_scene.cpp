@@ -1,0 +1,65 @@
+#include "app/placeholder_scene.h"
+
+#include "engine/camera.h"
+#include "engine/canvas.h"
+#include "engine/image.h"
+#include "engine/log.h"
+#include "engine/rect_transform.h"
+#include "engine/text.h"
+#include "engine/world.h"
+
+namespace tisa::app {
+using namespace engine;
+
+namespace {
+
+RectTransform* Rt(GameObject* o) { return static_cast<RectTransform*>(o->transform()); }
+
+Text* AddLabel(World& world, Transform* parent, const std::string& name, const std::string& text, int size,
+               Vector2 position, Vector2 box, Color color) {
+  GameObject* o = world.CreateObject(name, parent, true);
+  Rt(o)->Anchor({0.5f, 0.5f}, position, box);
+  auto* label = o->AddComponent<Text>();
+  label->SetText(text);
+  label->fontSize = size;
+  label->color = color;
+  return label;
+}
+
+void AddButton(World& world, Transform* parent, const std::string& target, Vector2 position) {
+  GameObject* b = world.CreateObject("Btn_" + target, parent, true);
+  Rt(b)->Anchor({0.5f, 0.5f}, position, {520, 84});
+  b->AddComponent<Image>()->color = Color::Hex(0x6b3e26);
+  b->AddComponent<SceneLink>()->target = target;
+  AddLabel(world, b->transform(), "Label", target, 34, {0, 0}, {500, 80}, Color::Hex(0xfff4dc));
+}
+
+}  // namespace
+
+void SceneLink::OnPointerClick(PointerEventData&) {
+  Log("open scene " + target);
+  gameObject()->world().LoadScene(target);
+}
+
+void BuildPlaceholderScene(World& world, const SceneEntry& entry) {
+  GameObject* cam = world.CreateObject("Main Camera");
+  cam->SetTag("MainCamera");
+  cam->AddComponent<Camera>()->backgroundColor = Color::Hex(0xf3e6c8);
+
+  GameObject* canvas = world.CreateObject("Canvas", nullptr, true);
+  canvas->AddComponent<Canvas>();
+  Rt(canvas)->SetSizeDelta({kDesignWidth, kDesignHeight});
+  GameObject* paper = world.CreateObject("Paper", canvas->transform(), true);
+  Rt(paper)->Stretch(40, 40, 40, 40);
+  paper->AddComponent<Image>()->color = Color::Hex(0xfbf3e0);
+
+  AddLabel(world, canvas->transform(), "SceneName", entry.name, 72, {0, 380}, {1600, 110}, Color::Hex(0x3b2a1e));
+  AddLabel(world, canvas->transform(), "What", entry.what, 40, {0, 290}, {1600, 70}, Color::Hex(0x7a5a40));
+  float y = 170;
+  for (const std::string& target : entry.leadsTo) {
+    AddButton(world, canvas->transform(), target, {0, y});
+    y -= 100;
+  }
+}
+
+}  // namespace tisa::app

@@ -1,0 +1,36 @@
+#include "app/scene_table.h"
+
+#include "app/placeholder_scene.h"
+#include "engine/scene_registry.h"
+
+namespace tisa::app {
+
+const std::vector<SceneEntry>& SceneTable() {
+  static const std::vector<SceneEntry> table = {
+      {"01.Title", "opening video", {"02.MainMenu"}},
+      {"02.MainMenu", "main menu", {"03.LoadingScene", "07.DLCLoadingScene1", "11.LoadingSceneBonus", "05.VideoTest"}},
+      {"03.LoadingScene", "loading screen before the story chapters", {"04.SelectChapter"}},
+      {"04.SelectChapter", "story chapter select", {"05.VideoTest", "06.TestSceneKo", "02.MainMenu", "12.LoadingAsync"}},
+      {"05.VideoTest",
+       "story player",
+       {"06.TestSceneKo", "08.DLCScene", "04.SelectChapter", "09.DLCSelectChapter", "10.SelectBonus", "02.MainMenu",
+        "13.TestScenePa"}},
+      {"06.TestSceneKo", "board of story and bonus stages", {"04.SelectChapter", "10.SelectBonus", "05.VideoTest", "13.TestScenePa"}},
+      {"07.DLCLoadingScene1", "loading screen before the block-slide chapters", {"09.DLCSelectChapter"}},
+      {"08.DLCScene", "block-slide board", {"09.DLCSelectChapter", "05.VideoTest"}},
+      {"09.DLCSelectChapter", "block-slide chapter select", {"08.DLCScene", "05.VideoTest", "02.MainMenu", "12.LoadingAsync"}},
+      {"10.SelectBonus", "bonus chapter select", {"06.TestSceneKo", "05.VideoTest", "02.MainMenu", "12.LoadingAsync"}},
+      {"11.LoadingSceneBonus", "loading screen before the bonus chapters", {"10.SelectBonus"}},
+      {"12.LoadingAsync", "loading screen with a target", {"02.MainMenu"}},
+      {"13.TestScenePa", "endless board", {"TestScenePa", "02.MainMenu"}},
+  };
+  return table;
+}
+
+void RegisterScenes(engine::SceneRegistry& registry) {
+  for (const SceneEntry& entry : SceneTable())
+    registry.Register(entry.name, [entry](engine::World& world) { BuildPlaceholderScene(world, entry); });
+  registry.Alias("TestScenePa", "13.TestScenePa");
+}
+
+}  // namespace tisa::app
