@@ -9,6 +9,8 @@ steps one letter on, so b and c paint the same place darker and stormier.
 import os
 import sys
 
+sys.dont_write_bytecode = True   # keep the resource folder free of caches
+
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import motifs as m  # noqa: E402
@@ -21,8 +23,13 @@ VARIANTS = "abc"
 STEP = [(0.0, 0.0), (0.3, 0.08), (0.55, 0.2)]
 
 
+# Set by the block-slide chapter pictures: paint the calm page (letter a) in this
+# (amount, dim) light instead of the variant's own.
+PAGE_TONE = None
+
+
 def new_page(storm, v, steps=None):
-    amount, dim = (steps or STEP)[v]
+    amount, dim = PAGE_TONE or (steps or STEP)[v]
     return Svg(W, H, Tone(storm, amount, dim))
 
 
