@@ -22,11 +22,8 @@ Platform::~Platform() {
   if (window_) SDL_DestroyWindow(window_);
   if (canvas_) SDL_FreeSurface(canvas_);
   if (g_current == this) g_current = nullptr;
-  if (sdlStarted_) {
-    TTF_Quit();
-    IMG_Quit();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
-  }
+  // The font and picture libraries stay open: shared fonts outlive one window.
+  if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
 }
 
 bool Platform::Init(const PlatformOptions& options) {
@@ -47,7 +44,10 @@ bool Platform::Init(const PlatformOptions& options) {
   TTF_Init();
   g_current = this;
   if (options.headless) {
-    canvas_ = SDL_CreateRGBSurfaceWithFormat(0, int(kDesignWidth), int(kDesignHeight), 32, SDL_PIXELFORMAT_ARGB8888);
+    // The off-screen canvas has the window's size, so letterboxing shows as it would.
+    int w = options.windowed ? options.width : int(kDesignWidth);
+    int h = options.windowed ? options.height : int(kDesignHeight);
+    canvas_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     renderer_ = canvas_ ? SDL_CreateSoftwareRenderer(canvas_) : nullptr;
   } else {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -72,6 +72,7 @@ bool Platform::Init(const PlatformOptions& options) {
 }
 
 int Platform::width() const {
+  if (canvas_) return canvas_->w;
   if (!window_) return requestedWidth_;
   int w, h;
   SDL_GetWindowSize(window_, &w, &h);
@@ -79,6 +80,7 @@ int Platform::width() const {
 }
 
 int Platform::height() const {
+  if (canvas_) return canvas_->h;
   if (!window_) return requestedHeight_;
   int w, h;
   SDL_GetWindowSize(window_, &w, &h);

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <set>
+
+#include "app/scene_table.h"
+#include "engine/world.h"
+#include "harness/harness.h"
+
+using tisa::testing::Harness;
+
+// Every scene of the table can be reached from the title by clicking buttons.
+TEST(Flow, EverySceneIsReachableByClicksFromTheTitle) {
+  Harness h;
+  ASSERT_TRUE(h.ok());
+  h.Step(2);
+  ASSERT_EQ(h.world().activeSceneName(), "01.Title");
+  // Breadth-first over scenes: from each reached scene, click each of its buttons.
+  std::set<std::string> reached{"01.Title"};
+  std::deque<std::string> todo{"01.Title"};
+  while (!todo.empty()) {
+    std::string scene = todo.front();
+    todo.pop_front();
+    for (const auto& entry : tisa::app::SceneTable()) {
+      if (entry.name != scene) continue;
+      for (const std::string& target : entry.leadsTo) {
+        h.LoadScene(scene);
+        ASSERT_EQ(h.world().activeSceneName(), scene);
+        ASSERT_TRUE(h.Click("Btn_" + target)) << scene << " has no button to " << target;
+        h.Step(1);
+        std::string now = h.world().activeSceneName();
+        EXPECT_EQ(h.world().sceneRegistry()->CanonicalName(target), now);
+        if (reached.insert(now).second) todo.push_back(now);
+      }
+    }
+  }
+  EXPECT_EQ(reached.size(), tisa::app::SceneTable().size());
+}
+
+TEST(Flow, EndlessSceneAnswersToBothNames) {
+  Harness h({.scene = "TestScenePa"});
+  ASSERT_TRUE(h.ok());
+  EXPECT_EQ(h.world().activeSceneName(), "13.TestScenePa");
+  h.LoadScene("nowhere");
+  EXPECT_EQ(h.world().activeSceneName(), "13.TestScenePa") << "an unknown scene leaves the current one";
+  EXPECT_TRUE(h.LogContains("no scene named 'nowhere'"));
+}
