@@ -1,0 +1,477 @@
+"""The room-sliding board: floor, walls of every kind, little and lock walls, linked pairs,
+blocked cells, clouds, goal, portal, edge marker, direction arrows, loading cover.
+Every room picture is a 256 x 256 canvas; an unturned wall has its single doorway at the
+bottom."""
+
+import math
+
+from svgkit import (INK, PAPER, PAPER_AGED, PAPER_LIGHT, PAPER_SHADOW, SEAL, GOLD, GOLD_LIGHT, SW,
+                    SW_HALF, Svg, arc_path, blob, circle, ellipse, f, line, path, poly, rect)
+
+O0, O1 = 6, 250          # outer edge of the frame
+T = 24                   # beam thickness
+I0, I1 = O0 + T, O1 - T  # inner edge
+G0, G1 = 80, 176         # doorway: the middle 96 units of a side
+
+WOOD = ("#a87550", "#8a5a3b", "#6b4329")
+BAMBOO = ("#9cc46a", "#5f8f3e", "#3f6b2a")
+STONE = ("#93a6b3", "#6d7f8c", "#52616c")
+
+SIDES = ("top", "right", "bottom", "left")
+
+
+def _stations(open_side=None):
+    """Stations clockwise round the frame, each (outer point, inner point, side of the
+    segment that leaves it, is the segment a doorway gap)."""
+    tl = ((O0, O0), (I0, I0))
+    tr = ((O1, O0), (I1, I0))
+    br = ((O1, O1), (I1, I1))
+    bl = ((O0, O1), (I0, I1))
+    if open_side == "right":
+        tr = ((256, O0), (256, I0))
+        br = ((256, O1), (256, I1))
+    if open_side == "left":
+        tl = ((0, O0), (0, I0))
+        bl = ((0, O1), (0, I1))
+    st = [
+        (tl, "top"), (((G0, O0), (G0, I0)), "topgap"), (((G1, O0), (G1, I0)), "top"),
+        (tr, "right"), (((O1, G0), (I1, G0)), "rightgap"), (((O1, G1), (I1, G1)), "right"),
+        (br, "bottom"), (((G1, O1), (G1, I1)), "bottomgap"), (((G0, O1), (G0, I1)), "bottom"),
+        (bl, "left"), (((O0, G1), (I0, G1)), "leftgap"), (((O0, G0), (I0, G0)), "left"),
+    ]
+    return st
+
+
+def frame_pieces(gaps, open_side=None):
+    """Polygons of the wall frame with doorways on the sides in gaps; open_side removes a
+    whole side (the inner side of a linked pair), the beams running to the canvas edge."""
+    st = _stations(open_side)
+    n = len(st)
+
+    def is_gap(k):
+        kind = st[k][1]
+        side = kind.replace("gap", "")
+        if open_side and side == open_side:
+            return True
+        return kind.endswith("gap") and side in gaps
+
+    # Start just after a gap so every run is contiguous.
+    start = next(k for k in range(n) if is_gap(k))
+    pieces = []
+    run = []
+    for step in range(1, n + 1):
+        k = (start + step) % n
+        run.append(st[k][0])
+        if is_gap(k):
+            if len(run) >= 2:
+                pieces.append(run)
+            run = []
+    out = []
+    for run in pieces:
+        outer = [p[0] for p in run]
+        inner = [p[1] for p in reversed(run)]
+        out.append(outer + inner)
+    return out
+
+
+def _beam_axes(gaps, open_side=None):
+    """Centre lines of the beams (for grain, joints and grooves), skipping doorway gaps."""
+    mid0, mid1 = O0 + T / 2, O1 - T / 2
+    x_end = 256 if open_side == "right" else mid1
+    x_start = 0 if open_side == "left" else mid0
+    segs = []
+
+    def side(a, b, fixed, horizontal, name):
+        if name in gaps:
+            parts = [(a, G0), (G1, b)]
+        else:
+            parts = [(a, b)]
+        for s0, s1 in parts:
+            if horizontal:
+                segs.append(((s0, fixed), (s1, fixed)))
+            else:
+                segs.append(((fixed, s0), (fixed, s1)))
+
+    side(x_start, x_end, mid0, True, "top")
+    side(x_start, x_end, mid1, True, "bottom")
+    if open_side != "left":
+        side(mid0, mid1, mid0, False, "left")
+    if open_side != "right":
+        side(mid0, mid1, mid1, False, "right")
+    return segs
+
+
+def draw_frame(svg, gaps, kind="wood", variant=0, open_side=None):
+    light, mid, dark = {"wood": WOOD, "bamboo": BAMBOO, "stone": STONE}[kind]
+    fill = svg.linear([("0%", light), ("100%", dark)], x1="0%", y1="0%", x2="100%", y2="100%")
+    pieces = frame_pieces(gaps, open_side)
+    for pts in pieces:
+        svg.add(poly(pts, fill=fill))
+    axes = _beam_axes(gaps, open_side)
+    if kind == "wood":
+        # grain: one half-weight line along each beam, set off the centre
+        for (x0, y0), (x1, y1) in axes:
+            if y0 == y1:
+                svg.add(line(x0 + 10, y0 + 4, x1 - 10, y1 + 4, stroke=dark, sw=SW_HALF, opacity=0.8))
+            else:
+                svg.add(line(x0 + 4, y0 + 10, x1 + 4, y1 - 10, stroke=dark, sw=SW_HALF, opacity=0.8))
+        if variant == 1:
+            # dancheong corner blocks: a paper square with a red dot at each closed corner
+            for cx, cy in ((O0 + T / 2, O0 + T / 2), (O1 - T / 2, O0 + T / 2),
+                           (O0 + T / 2, O1 - T / 2), (O1 - T / 2, O1 - T / 2)):
+                if open_side == "right" and cx > 128:
+                    continue
+                if open_side == "left" and cx < 128:
+                    continue
+                svg.add(rect(cx - 11, cy - 11, 22, 22, rx=3, fill=PAPER_AGED, sw=SW_HALF))
+                svg.add(circle(cx, cy, 5, fill=SEAL, stroke=None))
+        else:
+            # a pine knot on the top beam
+            if "top" not in gaps:
+                svg.add(ellipse(128, O0 + T / 2, 9, 5, fill=dark, stroke=None))
+            else:
+                svg.add(ellipse(O0 + T / 2, 128, 5, 9, fill=dark, stroke=None))
+    elif kind == "bamboo":
+        # joints every 44 units across the beams, and a light stripe along them
+        for (x0, y0), (x1, y1) in axes:
+            if y0 == y1:
+                svg.add(line(x0 + 6, y0 - 5, x1 - 6, y1 - 5, stroke=light, sw=SW_HALF, opacity=0.9))
+                a, b = sorted((x0, x1))
+                x = a + 22
+                while x < b - 10:
+                    svg.add(line(x, y0 - T / 2 + 3, x, y0 + T / 2 - 3, stroke=dark, sw=SW_HALF))
+                    x += 44
+            else:
+                svg.add(line(x0 - 5, y0 + 6, x1 - 5, y1 - 6, stroke=light, sw=SW_HALF, opacity=0.9))
+                a, b = sorted((y0, y1))
+                y = a + 22
+                while y < b - 10:
+                    svg.add(line(x0 - T / 2 + 3, y, x0 + T / 2 - 3, y, stroke=dark, sw=SW_HALF))
+                    y += 44
+        # two bamboo leaves at the top-left corner
+        svg.add(path("M18,18 Q44,2 66,14 Q42,26 18,18 Z", fill=BAMBOO[1], sw=SW_HALF))
+        svg.add(path("M18,18 Q8,42 18,64 Q28,40 18,18 Z", fill=BAMBOO[0], sw=SW_HALF))
+    elif kind == "stone":
+        # rail groove along every beam
+        for (x0, y0), (x1, y1) in axes:
+            svg.add(line(x0, y0, x1, y1, stroke=dark, sw=SW_HALF))
+        for (x0, y0), (x1, y1) in axes:
+            svg.add(line(x0, y0 + 2 if y0 == y1 else y0, x1, y1 + 2 if y0 == y1 else y1,
+                         stroke=light, sw=1.5, opacity=0.7))
+
+
+def wall(gaps, kind="wood", variant=0):
+    svg = Svg(256, 256)
+    draw_frame(svg, gaps, kind, variant)
+    return svg.text()
+
+
+def floor():
+    svg = Svg(256, 256)
+    g = svg.radial([("0%", PAPER_LIGHT), ("70%", PAPER), ("100%", PAPER_AGED)], cx="45%", cy="40%", r="70%")
+    svg.add(rect(4, 4, 248, 248, rx=12, fill=g, stroke=PAPER_SHADOW, sw=SW_HALF))
+    # faint hanji fibres
+    for (x0, y0, x1, y1) in ((52, 70, 96, 64), (150, 180, 196, 188), (170, 60, 200, 74), (60, 190, 84, 176)):
+        svg.add(line(x0, y0, x1, y1, stroke=PAPER_SHADOW, sw=2, opacity=0.6))
+    return svg.text()
+
+
+def little_wall():
+    """A sliding paper screen that closes the bottom doorway (unturned = closes Down)."""
+    svg = Svg(256, 256)
+    y0, y1 = I1 - 2, O1
+    svg.add(rect(G0 - 6, y0, G1 - G0 + 12, y1 - y0, rx=3, fill=PAPER_LIGHT, stroke=INK, sw=SW))
+    # lattice of the screen
+    for x in (G0 + 26, 128, G1 - 26):
+        svg.add(line(x, y0 + 3, x, y1 - 3, stroke=WOOD[1], sw=SW_HALF))
+    svg.add(line(G0, (y0 + y1) / 2, G1, (y0 + y1) / 2, stroke=WOOD[1], sw=SW_HALF))
+    # a small handle so it reads as a door that slides
+    svg.add(circle(G1 - 12, (y0 + y1) / 2, 4, fill=GOLD, stroke=None))
+    return svg.text()
+
+
+def lock_wall(stage=0):
+    """Heavy wood with a red talisman seal across the bottom doorway. stage 0 = locked,
+    1 = seal glows, 2 = seal torn, 3 = door fading, 4 = nearly gone."""
+    svg = Svg(256, 256)
+    alpha = {0: 1.0, 1: 1.0, 2: 1.0, 3: 0.55, 4: 0.15}[stage]
+    y0, y1 = I1 - 8, O1 + 2
+    wood = svg.linear([("0%", WOOD[1]), ("100%", WOOD[2])])
+    svg.add(rect(G0 - 8, y0, G1 - G0 + 16, y1 - y0, rx=4, fill=wood, sw=SW, opacity=alpha))
+    for x in (G0 + 8, G1 - 8):
+        svg.add(line(x, y0 + 4, x, y1 - 4, stroke=INK, sw=SW_HALF, opacity=alpha))
+    cy = (y0 + y1) / 2
+    if stage == 1:
+        g = svg.radial([("0%", GOLD_LIGHT, 0.95), ("100%", GOLD_LIGHT, 0)])
+        svg.add(circle(128, cy, 46, fill=g, stroke=None))
+    if stage <= 1:
+        svg.add(rect(114, y0 - 10, 28, y1 - y0 + 20, rx=2, fill="#f2d36b", sw=SW_HALF))
+        svg.add(circle(128, cy, 8, fill="none", stroke=SEAL, sw=SW_HALF))
+        svg.add(line(128, y0 - 4, 128, cy - 9, stroke=SEAL, sw=SW_HALF))
+        svg.add(line(128, cy + 9, 128, y1 + 4, stroke=SEAL, sw=SW_HALF))
+    elif stage == 2:
+        # torn in two halves that spring apart
+        svg.add(path(f"M104,{f(y0 - 14)} L126,{f(y0 - 10)} L120,{f(cy)} L128,{f(y1 + 8)} L106,{f(y1 + 6)} Z",
+                     fill="#f2d36b", sw=SW_HALF, extra='transform="rotate(-12 112 %s)"' % f(cy)))
+        svg.add(path(f"M130,{f(y0 - 10)} L152,{f(y0 - 14)} L150,{f(y1 + 6)} L132,{f(y1 + 8)} L138,{f(cy)} Z",
+                     fill="#f2d36b", sw=SW_HALF, extra='transform="rotate(14 144 %s)"' % f(cy)))
+        for (x, y) in ((96, y0 - 22), (164, y0 - 20), (128, y0 - 30)):
+            svg.add(circle(x, y, 4, fill=GOLD_LIGHT, stroke=None))
+    return svg.text()
+
+
+def linked(which, door, variant):
+    """Half of a linked pair drawn side by side: which = 'first' (left room, open to the
+    right) or 'second' (right room, open to the left); door = the side with the doorway."""
+    svg = Svg(256, 256)
+    open_side = "right" if which == "first" else "left"
+    gaps = {door}
+    draw_frame(svg, gaps, "wood", variant, open_side=open_side)
+    # brass clasps where the two rooms meet, on the top and bottom beams
+    x = 256 - 12 if which == "first" else 0
+    for y in (O0 - 3, O1 - T - 3):
+        svg.add(rect(x, y, 12, T + 6, rx=2, fill=GOLD, sw=SW_HALF))
+    return svg.text()
+
+
+def x_wall(variant):
+    svg = Svg(256, 256)
+    g = svg.linear([("0%", "#5a4a40"), ("100%", "#33261f")], x1="0%", y1="0%", x2="100%", y2="100%")
+    svg.add(rect(O0, O0, O1 - O0, O1 - O0, rx=14, fill=g))
+    if variant == 0:
+        # rocks and a little pine
+        svg.add(path("M40,214 Q52,160 96,156 Q132,150 146,190 Q152,214 138,220 L48,222 Z", fill="#8c8378"))
+        svg.add(path("M60,178 Q78,168 96,172", stroke="#c9c0b2", sw=SW_HALF))
+        svg.add(path("M132,222 Q140,176 178,170 Q214,172 218,214 L214,222 Z", fill="#7a7166"))
+        svg.add(path("M118,156 L118,96", stroke=INK, sw=10))
+        svg.add(path("M118,156 L118,96", stroke="#6b4329", sw=4))
+        for y, w in ((60, 38), (88, 52), (118, 62)):
+            svg.add(path(f"M{118 - w},{y + 18} Q118,{y - 8} {118 + w},{y + 18} Q118,{y + 6} {118 - w},{y + 18} Z",
+                         fill="#3f6b2a"))
+    else:
+        # crossed poles bound with a straw rope and paper strips (a closed way)
+        for a in (45, -45):
+            svg.add(rect(118, 20, 20, 216, rx=6, fill=WOOD[1], extra=f'transform="rotate({a} 128 128)"'))
+        svg.add(path("M56,112 Q128,136 200,112", stroke="#d9c08a", sw=12))
+        svg.add(path("M56,112 Q128,136 200,112", stroke=INK, sw=SW_HALF, extra='stroke-dasharray="0"'))
+        for x, y in ((84, 122), (128, 130), (172, 122)):
+            svg.add(poly([(x - 7, y), (x + 7, y), (x + 3, y + 18), (x + 9, y + 34), (x - 7, y + 34), (x - 3, y + 18)],
+                         fill=PAPER_LIGHT, sw=SW_HALF))
+    return svg.text()
+
+
+CLOUD_LOBES = {
+    0: [(128, 150, 70), (72, 156, 48), (186, 156, 48), (98, 104, 50), (160, 100, 54), (128, 196, 46),
+        (56, 196, 34), (200, 196, 34), (128, 70, 34)],
+    1: [(128, 128, 74), (62, 132, 46), (194, 124, 50), (92, 80, 44), (168, 74, 46), (84, 186, 48),
+        (172, 188, 50), (128, 204, 40), (214, 178, 30), (40, 176, 30)],
+}
+
+
+def cloud(variant, phase=0):
+    """An auspicious cloud covering the whole cell; phase 1..3 drifts the lobes (isMoving)."""
+    svg = Svg(256, 256)
+    lobes = []
+    for i, (x, y, r) in enumerate(CLOUD_LOBES[variant]):
+        if phase:
+            a = phase * math.pi / 2 + i * 1.3
+            x += 6 * math.cos(a)
+            y += 4 * math.sin(a)
+            r += 2 * math.sin(a + 1)
+        lobes.append((x, y, r))
+    # blue-grey shadow below, then the cloud
+    blob(svg, [(x + 4, y + 8, r) for x, y, r in lobes], "#c3cfdb", outline=None)
+    blob(svg, lobes, PAPER_LIGHT)
+    # curls of the folk cloud
+    for x, y, r in lobes[:5]:
+        svg.add(path(arc_path(x, y + 4, r * 0.45, 150, 390), stroke="#a9b8c7", sw=SW_HALF))
+    g = svg.radial([("0%", "#ffffff", 0.8), ("100%", "#ffffff", 0)])
+    svg.add(ellipse(104, 96, 40, 24, fill=g, stroke=None))
+    return svg.text()
+
+
+def goal(phase=0):
+    """A round moon-gate with gold light; phases 0..2 breathe the light."""
+    svg = Svg(256, 256)
+    glow_r = (86, 94, 100)[phase]
+    g = svg.radial([("0%", "#fffaf0"), ("45%", GOLD_LIGHT), ("100%", GOLD_LIGHT, 0)])
+    svg.add(circle(128, 128, glow_r, fill=g, stroke=None))
+    inner = svg.radial([("0%", "#fffaf0"), ("100%", GOLD_LIGHT)], cx="45%", cy="40%", r="60%")
+    # wood ring as an annulus path (even-odd)
+    ro, ri = 74, 56
+    ring = (f"M{128 - ro},128 a{ro},{ro} 0 1 0 {2 * ro},0 a{ro},{ro} 0 1 0 {-2 * ro},0 Z "
+            f"M{128 - ri},128 a{ri},{ri} 0 1 1 {2 * ri},0 a{ri},{ri} 0 1 1 {-2 * ri},0 Z")
+    svg.add(circle(128, 128, ri, fill=inner, stroke=None))
+    svg.add(path(ring, fill=WOOD[1], extra='fill-rule="evenodd"'))
+    # roof tiles on top of the gate
+    svg.add(path("M52,70 Q128,28 204,70 L192,80 Q128,48 64,80 Z", fill="#52616c"))
+    # rays
+    for i in range(8):
+        a = math.radians(i * 45 + 22.5 + phase * 6)
+        r0, r1 = 18, 40 + phase * 4
+        svg.add(line(128 + r0 * math.cos(a), 128 + r0 * math.sin(a), 128 + r1 * math.cos(a),
+                     128 + r1 * math.sin(a), stroke=GOLD, sw=SW_HALF))
+    svg.add(circle(128, 128, 12, fill="#fffaf0", stroke=GOLD, sw=SW_HALF))
+    return svg.text()
+
+
+def portal(turn=0.0, warp=None):
+    """A ring of swirling teal cloud. turn rotates the swirl (idle); warp 0..5 flares it."""
+    svg = Svg(256, 256)
+    scale = 1.0
+    flash = 0.0
+    if warp is not None:
+        scale = (1.0, 1.12, 1.25, 1.18, 1.06, 1.0)[warp]
+        flash = (0.2, 0.6, 1.0, 0.7, 0.35, 0.1)[warp]
+    r = 80 * scale
+    g = svg.radial([("0%", "#e8fbf6"), ("55%", "#9fe3d6"), ("100%", "#2aa198")])
+    svg.add(circle(128, 128, r, fill=g))
+    svg.open_group(f"rotate({f(turn)} 128 128)")
+    for k in range(3):
+        a0 = k * 120
+        svg.add(path(arc_path(128, 128, r * 0.72, a0, a0 + 80), stroke="#1f7d76", sw=SW))
+        svg.add(path(arc_path(128, 128, r * 0.42, a0 + 40, a0 + 110), stroke="#1f7d76", sw=SW_HALF))
+    svg.close_group()
+    svg.add(circle(128, 128, r * 0.16, fill="#fffaf0", stroke="#1f7d76", sw=SW_HALF))
+    if flash:
+        fg = svg.radial([("0%", "#ffffff", flash), ("100%", "#9fe3d6", 0)])
+        svg.add(circle(128, 128, r * 1.2, fill=fg, stroke=None))
+        for i in range(6):
+            a = math.radians(i * 60 + warp * 15)
+            d = r * (0.9 + 0.1 * warp)
+            svg.add(circle(128 + d * math.cos(a), 128 + d * math.sin(a), 6, fill="#e8fbf6", stroke="#1f7d76",
+                           sw=SW_HALF, opacity=max(0.2, 1 - warp * 0.15)))
+    return svg.text()
+
+
+def oneway_marker():
+    """Unturned the marker points left-right: two seal-red arrowheads on the side walls."""
+    svg = Svg(256, 256)
+    for sgn, x in ((-1, O0 + T / 2), (1, O1 - T / 2)):
+        tip = x + sgn * 10
+        back = x - sgn * 22
+        svg.add(poly([(tip, 128), (back, 100), (back + sgn * 8, 128), (back, 156)], fill=SEAL,
+                     stroke=PAPER_LIGHT, sw=SW_HALF))
+    svg.add(line(O0 + T + 14, 128, O1 - T - 14, 128, stroke=SEAL, sw=SW_HALF, opacity=0.35))
+    return svg.text()
+
+
+def edge_corner():
+    """A gold chevron pointing up; the board turns it to point out of each corner."""
+    svg = Svg(256, 256)
+    svg.add(path("M84,150 L128,96 L172,150 L154,150 L128,118 L102,150 Z", fill=GOLD))
+    svg.add(circle(128, 160, 8, fill=SEAL, sw=SW_HALF))
+    return svg.text()
+
+
+def arrow(direction):
+    """A seal-red brush arrow on a paper disc, set near the edge it points to, so all four
+    can share the room's centre."""
+    svg = Svg(256, 256)
+    angle = {"up": 0, "right": 90, "down": 180, "left": 270}[direction]
+    svg.open_group(f"rotate({angle} 128 128)")
+    svg.add(circle(128, 46, 32, fill=PAPER_LIGHT, stroke=INK, sw=SW, opacity=0.95))
+    svg.add(poly([(128, 22), (152, 50), (138, 50), (138, 70), (118, 70), (118, 50), (104, 50)], fill=SEAL,
+                 sw=SW_HALF))
+    svg.close_group()
+    return svg.text()
+
+
+def loading_cover():
+    svg = Svg(1920, 1080)
+    g = svg.radial([("0%", PAPER_LIGHT), ("75%", PAPER), ("100%", PAPER_AGED)], cx="50%", cy="45%", r="75%")
+    svg.add(rect(0, 0, 1920, 1080, fill=g, stroke=None))
+    # border of the storybook page
+    svg.add(rect(40, 40, 1840, 1000, rx=24, fill="none", stroke=WOOD[1], sw=10))
+    svg.add(rect(56, 56, 1808, 968, rx=18, fill="none", stroke=INK, sw=4))
+    # clouds in the corners
+    for cx, cy, s in ((260, 230, 1.6), (1660, 850, 1.8), (1600, 220, 1.1), (300, 860, 1.2)):
+        lobes = [(cx + x * s, cy + y * s, r * s) for x, y, r in
+                 ((0, 0, 60), (-70, 14, 42), (70, 10, 46), (-30, -40, 40), (36, -44, 44))]
+        blob(svg, lobes, PAPER_LIGHT, sw=4)
+        for x, y, r in lobes[:3]:
+            svg.add(path(arc_path(x, y + 6, r * 0.45, 150, 390), stroke="#a9b8c7", sw=3))
+    # a pine branch across the top
+    svg.add(path("M700,120 Q960,80 1240,140", stroke=INK, sw=14))
+    svg.add(path("M700,120 Q960,80 1240,140", stroke=WOOD[1], sw=6))
+    for x, y in ((800, 104), (930, 92), (1060, 100), (1180, 126)):
+        svg.add(path(f"M{x - 50},{y + 28} Q{x},{y - 20} {x + 50},{y + 28} Q{x},{y + 8} {x - 50},{y + 28} Z",
+                     fill="#3f6b2a", sw=4))
+    # the studio's seal in the middle: a red square with a paper spiral
+    svg.add(rect(900, 480, 120, 120, rx=10, fill=SEAL, sw=4))
+    svg.add(path(arc_path(960, 540, 34, 0, 300), stroke=PAPER_LIGHT, sw=8))
+    svg.add(path(arc_path(960, 540, 16, 90, 360), stroke=PAPER_LIGHT, sw=6))
+    # three loading dots under the seal
+    for i, x in enumerate((920, 960, 1000)):
+        svg.add(circle(x, 660, 10, fill=(GOLD, WOOD[1], SEAL)[i], stroke=INK, sw=3))
+    return svg.text()
+
+
+def build(out):
+    """Writes every board picture; returns manifest rows (path, slot, size, note)."""
+    rows = []
+
+    def put(name, text, slot, size, note=""):
+        out(f"Image/board/{name}.svg", text)
+        rows.append((f"Image/board/{name}.svg", slot, size, note))
+
+    put("room_floor", floor(), "room template: pivot floor", "256x256",
+        "paper floor under the walls; walls are transparent inside so the trail reads as frames")
+    put("wall_0", wall({"bottom"}, "wood", 0), "SpriteDataBase.wall[0]", "256x256", "plain wall, doorway at the bottom")
+    put("wall_1", wall({"bottom"}, "wood", 1), "SpriteDataBase.wall[1]", "256x256",
+        "plain wall variant with dancheong corners, doorway at the bottom")
+    put("up_right_open", wall({"top", "right"}, "wood", 0), "SpriteDataBase.upRightOpen", "256x256",
+        "two doorways: up and right")
+    put("up_down", wall({"top", "bottom"}, "wood", 0), "SpriteDataBase.upDown", "256x256", "two doorways: up and down")
+    put("sticked_wall", wall({"bottom"}, "bamboo"), "SpriteDataBase.stickedWall", "256x256",
+        "stuck room (bamboo), doorway at the bottom")
+    put("sticked_up_right_open", wall({"top", "right"}, "bamboo"), "SpriteDataBase.stickedupRightOpen", "256x256",
+        "stuck corner: up and right")
+    put("sticked_up_down", wall({"top", "bottom"}, "bamboo"), "SpriteDataBase.stickedUpDown", "256x256",
+        "stuck straight: up and down")
+    put("oneway_wall", wall({"bottom"}, "stone"), "SpriteDataBase.onwayWall", "256x256",
+        "one-way room (grooved stone), doorway at the bottom")
+    put("oneway_up_right_open", wall({"top", "right"}, "stone"), "SpriteDataBase.oneWayUpRightOpen", "256x256",
+        "one-way corner: up and right")
+    put("oneway_up_down", wall({"top", "bottom"}, "stone"), "SpriteDataBase.oneWayUpDown", "256x256",
+        "one-way straight: up and down")
+    put("oneway_marker", oneway_marker(), "room template: onewayMarker", "256x256",
+        "unturned points left-right; turned +90 for vertical rooms")
+    put("little_wall", little_wall(), "room template: littleWall", "256x256",
+        "paper screen closing the bottom doorway (rotation 0 = Down)")
+    for k in range(5):
+        put(f"lock_wall_{k}" if k else "lock_wall", lock_wall(k),
+            "room template: lockWall" if k == 0 else "Anim/board/lock_wall Unlock frame", "256x256",
+            "locked bottom doorway with talisman seal" if k == 0 else f"unlock frame {k}")
+    for which, doors in (("first", ("up", "left", "down")), ("second", ("up", "right", "down"))):
+        for door in doors:
+            slot = f"SpriteDataBase.link{which.capitalize()}{door.capitalize()}"
+            for v in (0, 1):
+                put(f"link_{which}_{door}_{v}", linked(which, {"left": "left", "right": "right", "up": "top",
+                                                               "down": "bottom"}[door], v),
+                    f"{slot}[{v}]", "256x256",
+                    f"{'left' if which == 'first' else 'right'} half of a side-by-side pair, doorway {door}")
+    put("linked_wall", linked("first", "bottom", 0), "SpriteDataBase.linkedWall", "256x256", "slot not read by code")
+    for v in (0, 1):
+        put(f"x_wall_{v}", x_wall(v), f"SpriteDataBase.xWall[{v}]", "256x256",
+            ("blocked cell: rocks and a pine", "blocked cell: crossed poles and straw rope")[v])
+    for v in (0, 1):
+        put(f"cloud_{v}", cloud(v), f"SpriteDataBase.cloudWall[{v}]", "256x256",
+            f"cloud cover; controller Anim/board/cloud_{v}")
+        for p in (1, 2, 3):
+            put(f"cloud_{v}_move_{p}", cloud(v, p), f"Anim/board/cloud_{v} Moving frame", "256x256", "")
+    put("goal", goal(0), "room template: goal", "256x256", "moon-gate goal marker; controller Anim/board/goal")
+    for p in (1, 2):
+        put(f"goal_{p}", goal(p), "Anim/board/goal Idle frame", "256x256", "")
+    for p in range(4):
+        put(f"portal_idle_{p}", portal(turn=p * 30), "room template: potal" if p == 0 else "Anim/board/portal Idle frame",
+            "256x256", "portal; controller Anim/board/portal" if p == 0 else "")
+    for w in range(6):
+        put(f"portal_warp_{w}", portal(turn=w * 50, warp=w), "Anim/board/portal Warp frame", "256x256", "")
+    put("edge_corner", edge_corner(), "room template: edgeLine", "256x256",
+        "unturned points up; the board turns it 45/135/-45/-135 at the corners")
+    for k, d in enumerate(("up", "down", "right", "left")):
+        put(f"arrow_{d}", arrow(d), f"room template: indicators[{k}]", "256x256", f"direction arrow {d}, drawn near its edge")
+    put("loading_cover", loading_cover(), "SpriteDataBase.loadingScreen", "1920x1080",
+        "covers the board while it is built, then fades out")
+    return rows
