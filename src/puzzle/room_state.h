@@ -17,7 +17,8 @@ class RoomState {
  public:
   static constexpr int kMaxKinds = 127;
 
-  explicit RoomState(int cell_count = 0) : cells_(static_cast<std::size_t>(cell_count), 0) {}
+  RoomState() = default;
+  explicit RoomState(int cell_count) : cells_(static_cast<std::size_t>(cell_count), 0) {}
 
   int cell_count() const { return static_cast<int>(cells_.size()); }
   bool has_room(int cell) const { return kind(cell) != 0; }

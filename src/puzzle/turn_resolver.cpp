@@ -60,9 +60,11 @@ void TurnResolver::add_meeting(int a, int b) {
 
 void TurnResolver::perform(const Walk& w) {
   if (state_.piece(w.from) != w.walker || state_.piece(w.to) != w.resident) {
-    // An earlier warp changed one of the two rooms while this walk ran.
+    // An earlier warp changed one of the two rooms while this walk ran. Keep
+    // every piece: the walk is dropped when its walker is gone or when a piece
+    // now stands where it was going.
     report_.timing_dependent = true;
-    if (state_.piece(w.from) != w.walker) return;
+    if (state_.piece(w.from) != w.walker || state_.piece(w.to) != Piece::None) return;
   }
   Piece resident = state_.piece(w.to);
   Contact c = contact(w.walker, resident, w.to);
