@@ -139,7 +139,7 @@ def panel(kind):
         for x in (456, 492):
             svg.add(rect(x, 62, 18, 56, rx=6, fill=PAPER_LIGHT, sw=3))
         # a sleeping moon
-        svg.add(path("M520,220 A90,90 0 1 0 520,400 A70,70 0 1 1 520,220 Z", fill=GOLD_LIGHT, sw=SW))
+        svg.add(path("M520,220 A90,90 0 1 0 520,400 A120,120 0 0 1 520,220 Z", fill=GOLD_LIGHT, sw=SW))
         svg.add(path("M446,300 Q458,310 470,300", stroke=INK, sw=SW))
     return svg.text()
 
@@ -252,9 +252,10 @@ def tutorial_slide(k):
     """Press the room and drag it one cell: 0 hover, 1 press, 2 drag half, 3 drag full."""
     svg = Svg(256, 256)
     x = (100, 100, 134, 168)[k]
-    if k >= 2:
-        svg.add(path(f"M92,100 L{x - 14},100", stroke=SEAL, sw=8, opacity=0.6))
-        svg.add(poly([(x - 4, 100), (x - 20, 88), (x - 20, 112)], fill=SEAL, stroke=None, opacity=0.8))
+    # the way to drag, drawn above the hand
+    svg.add(path("M88,52 L196,52", stroke=PAPER_LIGHT, sw=16, opacity=0.9))
+    svg.add(path("M88,52 L196,52", stroke=SEAL, sw=8, opacity=0.5 if k < 2 else 0.9))
+    svg.add(poly([(224, 52), (194, 32), (194, 72)], fill=SEAL, sw=SW, opacity=0.6 if k < 2 else 1.0))
     if k >= 1:
         svg.add(circle(x, 100, 18 + (k == 1) * 4, stroke=GOLD, sw=6, opacity=0.8))
     _hand(svg, x, 100 + (0 if k else -10), press=k >= 1)
