@@ -108,7 +108,8 @@ def c2(v):
     s.path("M -20 150 Q 260 210 520 120 L 540 150 Q 260 250 -20 190 Z", fill="#55585f", stroke=INK)
     tiles = " ".join("M %d %d l 10 36" % (30 + k * 46, 168 - k * 3 + (k * k) // 16) for k in range(11))
     s.path(tiles, stroke="#80838c", width=DETAIL)
-    drops = m.many_dots([(60 + k * 46, 240 + (k % 3) * 28, 6) for k in range(10)])
+    drops = " ".join("M %d %d q 9 14 0 20 q -9 -6 0 -20 Z" % (60 + k * 46, 232 + (k % 3) * 30)
+                     for k in range(10))
     s.path(drops, fill="#dfe9ee", stroke=INK, width=DETAIL)
     m.rain(s, rng, 170 + 90 * v, "#4f7391", slant=0.14 + 0.08 * v, opacity=0.6)
     storm_sky(s, ex, v, "#7d8a96")
@@ -282,13 +283,14 @@ def c7(v):
 
 
 def dead_pine(s, x, flip, col="#1e0c0d"):
-    d = ("M %d 1090 Q %d 760 %d 480 Q %d 420 %d 360 L %d 370 Q %d 440 %d 500 Q %d 760 %d 1090 Z" %
+    """A dead pine, bare and bent, its crown reaching over the top of the page."""
+    d = ("M %d 1090 Q %d 700 %d 300 Q %d 220 %d 150 L %d 162 Q %d 236 %d 320 Q %d 700 %d 1090 Z" %
          (x - 30, x - 10, x + 40 * flip, x + 60 * flip, x + 120 * flip, x + 128 * flip,
           x + 80 * flip, x + 60 * flip, x + 20, x + 30))
     s.path(d, fill=col, stroke=INK)
-    twigs = ("M %d 620 q %d -40 %d -120 l %d -30 M %d 740 q %d -30 %d -80 M %d 520 q %d -60 %d -170" %
-             (x + 10 * flip, 90 * flip, 170 * flip, 40 * flip, x, -80 * flip, -150 * flip,
-              x + 30 * flip, -40 * flip, -90 * flip))
+    twigs = ("M %d 460 q %d -40 %d -120 l %d -30 M %d 640 q %d -30 %d -80 M %d 330 q %d -60 %d -170" %
+             (x + 30 * flip, 90 * flip, 170 * flip, 40 * flip, x + 10 * flip, -80 * flip, -150 * flip,
+              x + 50 * flip, -40 * flip, -90 * flip))
     s.path(twigs, stroke=INK, width=12 + 2 * LINE)
     s.path(twigs, stroke=col, width=12)
 
@@ -299,7 +301,7 @@ def c8(v):
     s = new_page("#240b0e", v, [(0.0, 0.0), (0.22, 0.04), (0.4, 0.1)])
     rng, ex = rng_for("c8"), rng_for("c8-storm")
     m.sky(s, [(0, "#3c1216"), (0.5, "#5a1e22"), (1, "#3a1518")])
-    m.glow_disk(s, 960, 150, 70, "#d6452f", "#d6452f")
+    m.glow_disk(s, 1480, 120, 62, "#d6452f", "#d6452f")
     m.cloud_band(s, rng, 110, "#6a2428", 6, hmin=60, hmax=100, opacity=0.9)
     far = m.mountains(s, rng, 600, 260, 7, "#46181c", stroke=INK, peaky=0.5)
     m.mountain_shading(s, far, "#7a2a2a", 0.5, depth=130)
@@ -307,12 +309,13 @@ def c8(v):
     m.ground(s, 900, 40, "#341416", "#1e0a0c", rng)
     dead_pine(s, 110, 1)
     dead_pine(s, 1810, -1)
-    s.path("M 230 330 Q 960 450 1690 330", stroke="#c8b090", width=LINE)
-    for k in range(9):
-        t = (k + 0.5) / 9
+    # the rope hangs above the board window, from one dead pine to the other
+    s.path("M 230 160 Q 960 280 1690 160", stroke="#c8b090", width=LINE)
+    for k in range(11):
+        t = (k + 0.5) / 11
         x = 230 + 1460 * t
-        y = 330 + 480 * t * (1 - t) * 0.5 + 5
-        if v == 2 and k in (2, 5):
+        y = 160 + 240 * t * (1 - t) + 3
+        if v == 2 and k in (2, 6, 7):
             continue   # torn away by the wind
         m.talisman(s, x, y, 36, 82, ex.uniform(-12, 12) * (1 + v), paper="#d8bc5c", mark="#b8322a")
     for x, y in ((420, 1000), (1500, 1010)):
@@ -334,7 +337,7 @@ def c9(v):
     s = new_page("#8f7aa3", v)
     rng, ex = rng_for("c9"), rng_for("c9-storm")
     m.sky(s, [(0, "#cbb8d4"), (0.35, "#ecd4c8"), (0.65, "#f6e3bf"), (1, "#f4ead5")])
-    m.glow_disk(s, 960, 150, 74, "#e0a526", "#f6d36b", glow_r=3.2)
+    m.glow_disk(s, 960, 150, 74, "#eeba4a", "#f6d36b", glow_r=3.2)
     m.glow_disk(s, 1620, 170, 46, "#fbf6ea", "#fffaf0", glow_r=2.0)
     for i, (base, col) in enumerate(((560, "#d2c4dc"), (640, "#c4b2d2"), (720, "#b8a4c9"))):
         pts = m.mountains(s, rng, base, 170 - i * 30, 8 + i, col, stroke=INK if i == 2 else None,

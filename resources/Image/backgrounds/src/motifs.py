@@ -197,12 +197,20 @@ def talisman(s, x, y, w, h, ang, paper="#f2cf55", mark="#c2312a", string=True):
     if string:
         s.path("M 0 %s L 0 0" % (-h * 0.35), stroke=INK, width=DETAIL)
     s.rect(-w / 2, 0, w, h, fill=paper, stroke=INK)
-    d = ("M %s L %s L %s L %s M %s a %s 0 1 0 %s a %s 0 1 0 %s M %s l %s l %s l %s M %s L %s" %
-         (P(-w * 0.28, h * 0.1), P(w * 0.28, h * 0.1), P(-w * 0.2, h * 0.22), P(w * 0.22, h * 0.3),
-          P(-w * 0.18, h * 0.45), P(w * 0.18, w * 0.18), P(w * 0.36, 0), P(w * 0.18, w * 0.18),
-          P(-w * 0.36, 0), P(-w * 0.25, h * 0.68), P(w * 0.15, -h * 0.06), P(w * 0.15, h * 0.06),
-          P(w * 0.15, -h * 0.06), P(0, h * 0.6), P(0, h * 0.92)))
-    s.path(d, stroke=mark, width=5)
+    # the seal pattern: an inner border, a sun ring at the top, a winding stroke down the
+    # middle with short ribs (nothing that reads as a letter)
+    d = "M %s L %s L %s L %s Z" % (P(-w * 0.36, h * 0.05), P(w * 0.36, h * 0.05),
+                                   P(w * 0.36, h * 0.95), P(-w * 0.36, h * 0.95))
+    d += " M %s a %s 0 1 0 %s a %s 0 1 0 %s" % (P(-w * 0.16, h * 0.18), P(w * 0.16, w * 0.16),
+                                               P(w * 0.32, 0), P(w * 0.16, w * 0.16), P(-w * 0.32, 0))
+    d += " M %s" % P(0, h * 0.28)
+    for k in range(4):
+        side = 1 if k % 2 == 0 else -1
+        d += " q %s %s" % (P(w * 0.3 * side, h * 0.08), P(0, h * 0.16))
+    for k in range(3):
+        y = h * (0.36 + k * 0.16)
+        d += " M %s l %s" % (P(-w * 0.26, y), P(w * 0.12, 0))
+        s.path(d, stroke=mark, width=DETAIL + 1)
     s.group_close()
 
 

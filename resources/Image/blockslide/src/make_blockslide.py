@@ -340,6 +340,7 @@ def tisa_front(step, goal=None, blink=False):
     s.path("M %s Q %s %s Q %s %s Q %s %s Z" % (P(cx - 36, 74), P(cx - 30, 104), P(cx, 104),
                                                P(cx + 30, 104), P(cx + 36, 74), P(cx, 86), P(cx - 36, 74)),
            fill=SKIN, stroke=INK, width=LW)
+    s.path(many_dots([(cx - 24, 98, 5), (cx + 24, 98, 5)]), fill="#f0a0a0", opacity=0.8)
     if blink:
         s.path("M %s l 10 0 M %s l 10 0" % (P(cx - 20, 92), P(cx + 10, 92)), stroke=INK, width=DW + 1)
     else:
@@ -382,6 +383,7 @@ def tisa_side(step):
     s.path("M 104 26 Q 80 40 84 58 L 78 64 L 86 68 Q 90 86 112 88 Q 124 58 104 26 Z", fill=SKIN,
            stroke=INK, width=LW)
     s.circle(98, 54, 5, fill=INK)
+    s.circle(96, 70, 5, fill="#f0a0a0", opacity=0.8)
     s.path("M 120 28 q 14 -8 28 -4", stroke=HIGHLIGHT, width=DW + 1, opacity=0.5)
     return s
 
