@@ -179,8 +179,9 @@ def floor():
 def little_wall():
     """A sliding paper screen that closes the bottom doorway (unturned = closes Down)."""
     svg = Svg(256, 256)
-    y0, y1 = I1 - 2, O1
-    svg.add(rect(G0 - 6, y0, G1 - G0 + 12, y1 - y0, rx=3, fill=PAPER_LIGHT, stroke=INK, sw=SW))
+    y0, y1 = I1 - 6, O1
+    svg.add(rect(G0 - 6, y0, G1 - G0 + 12, y1 - y0, rx=3, fill=WOOD[0], stroke=INK, sw=SW))
+    svg.add(rect(G0, y0 + 5, G1 - G0, y1 - y0 - 10, rx=2, fill=PAPER_LIGHT, stroke=None))
     # lattice of the screen
     for x in (G0 + 26, 128, G1 - 26):
         svg.add(line(x, y0 + 3, x, y1 - 3, stroke=WOOD[1], sw=SW_HALF))
@@ -195,7 +196,7 @@ def lock_wall(stage=0):
     1 = seal glows, 2 = seal torn, 3 = door fading, 4 = nearly gone."""
     svg = Svg(256, 256)
     alpha = {0: 1.0, 1: 1.0, 2: 1.0, 3: 0.55, 4: 0.15}[stage]
-    y0, y1 = I1 - 8, O1 + 2
+    y0, y1 = I1 - 20, O1 + 2
     wood = svg.linear([("0%", WOOD[1]), ("100%", WOOD[2])])
     svg.add(rect(G0 - 8, y0, G1 - G0 + 16, y1 - y0, rx=4, fill=wood, sw=SW, opacity=alpha))
     for x in (G0 + 8, G1 - 8):
@@ -205,8 +206,8 @@ def lock_wall(stage=0):
         g = svg.radial([("0%", GOLD_LIGHT, 0.95), ("100%", GOLD_LIGHT, 0)])
         svg.add(circle(128, cy, 46, fill=g, stroke=None))
     if stage <= 1:
-        svg.add(rect(114, y0 - 10, 28, y1 - y0 + 20, rx=2, fill="#f2d36b", sw=SW_HALF))
-        svg.add(circle(128, cy, 8, fill="none", stroke=SEAL, sw=SW_HALF))
+        svg.add(rect(112, y0 - 16, 32, y1 - y0 + 22, rx=2, fill="#f2d36b", sw=SW_HALF))
+        svg.add(circle(128, cy, 9, fill="none", stroke=SEAL, sw=SW_HALF + 1))
         svg.add(line(128, y0 - 4, 128, cy - 9, stroke=SEAL, sw=SW_HALF))
         svg.add(line(128, cy + 9, 128, y1 + 4, stroke=SEAL, sw=SW_HALF))
     elif stage == 2:
@@ -243,11 +244,15 @@ def x_wall(variant):
         svg.add(path("M40,214 Q52,160 96,156 Q132,150 146,190 Q152,214 138,220 L48,222 Z", fill="#8c8378"))
         svg.add(path("M60,178 Q78,168 96,172", stroke="#c9c0b2", sw=SW_HALF))
         svg.add(path("M132,222 Q140,176 178,170 Q214,172 218,214 L214,222 Z", fill="#7a7166"))
-        svg.add(path("M118,156 L118,96", stroke=INK, sw=10))
-        svg.add(path("M118,156 L118,96", stroke="#6b4329", sw=4))
-        for y, w in ((60, 38), (88, 52), (118, 62)):
-            svg.add(path(f"M{118 - w},{y + 18} Q118,{y - 8} {118 + w},{y + 18} Q118,{y + 6} {118 - w},{y + 18} Z",
-                         fill="#3f6b2a"))
+        # a twisted pine with flat clouds of needles, as folk painters draw it
+        svg.add(path("M120,160 Q108,128 126,108 Q144,88 128,60", stroke=INK, sw=16))
+        svg.add(path("M120,160 Q108,128 126,108 Q144,88 128,60", stroke="#7a4a2c", sw=8))
+        svg.add(path("M126,108 Q150,100 170,96", stroke=INK, sw=10))
+        svg.add(path("M126,108 Q150,100 170,96", stroke="#7a4a2c", sw=4))
+        for cx, cy, rx, ry in ((128, 56, 40, 16), (170, 92, 34, 13), (92, 110, 36, 14)):
+            svg.add(ellipse(cx, cy, rx, ry, fill="#3f6b2a"))
+            svg.add(path(f"M{cx - rx + 12},{cy + 2} Q{cx},{cy - ry + 4} {cx + rx - 12},{cy + 2}",
+                         stroke="#6f9a4a", sw=SW_HALF))
     else:
         # crossed poles bound with a straw rope and paper strips (a closed way)
         for a in (45, -45):
@@ -282,12 +287,22 @@ def cloud(variant, phase=0):
     # blue-grey shadow below, then the cloud
     blob(svg, [(x + 4, y + 8, r) for x, y, r in lobes], "#c3cfdb", outline=None)
     blob(svg, lobes, PAPER_LIGHT)
-    # curls of the folk cloud
-    for x, y, r in lobes[:5]:
-        svg.add(path(arc_path(x, y + 4, r * 0.45, 150, 390), stroke="#a9b8c7", sw=SW_HALF))
-    g = svg.radial([("0%", "#ffffff", 0.8), ("100%", "#ffffff", 0)])
-    svg.add(ellipse(104, 96, 40, 24, fill=g, stroke=None))
+    # the spiral curls of the folk-painting cloud, on three lobes
+    for (x, y, r), turn in zip(lobes[1:4], (0, 1, 0)):
+        svg.add(path(spiral(x, y + r * 0.15, r * 0.55, 1.6, clockwise=bool(turn)), stroke="#8fa3b8", sw=SW_HALF + 1))
     return svg.text()
+
+
+def spiral(cx, cy, r, turns, clockwise=True):
+    """An open spiral from radius r inwards, as a polyline path."""
+    pts = []
+    steps = int(turns * 24)
+    for i in range(steps + 1):
+        t = i / steps
+        a = (1 if clockwise else -1) * t * turns * 2 * math.pi + math.pi / 2
+        rr = r * (1 - 0.8 * t)
+        pts.append((cx + rr * math.cos(a), cy - rr * math.sin(a)))
+    return "M" + " L".join(f"{f(x)},{f(y)}" for x, y in pts)
 
 
 def goal(phase=0):
@@ -370,9 +385,9 @@ def arrow(direction):
     svg = Svg(256, 256)
     angle = {"up": 0, "right": 90, "down": 180, "left": 270}[direction]
     svg.open_group(f"rotate({angle} 128 128)")
-    svg.add(circle(128, 46, 32, fill=PAPER_LIGHT, stroke=INK, sw=SW, opacity=0.95))
-    svg.add(poly([(128, 22), (152, 50), (138, 50), (138, 70), (118, 70), (118, 50), (104, 50)], fill=SEAL,
-                 sw=SW_HALF))
+    svg.add(circle(128, 52, 42, fill=PAPER_LIGHT, stroke=INK, sw=SW, opacity=0.95))
+    svg.add(poly([(128, 20), (160, 56), (142, 56), (142, 82), (114, 82), (114, 56), (96, 56)], fill=SEAL,
+                 sw=SW_HALF + 1))
     svg.close_group()
     return svg.text()
 

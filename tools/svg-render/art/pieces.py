@@ -174,7 +174,7 @@ def monster_b(mode="idle", frame=0):
     elif mode == "attack":
         sx, sy, dy, dx, mouth_open, arms_up = (
             (1.1, 0.88, 0, 0, 0.2, False), (0.96, 1.08, -10, 0, 1.0, True),
-            (1.14, 1.0, -4, -14, 1.0, True), (1.18, 1.02, -2, -18, 0.8, True))[frame]
+            (1.14, 1.04, -4, 0, 1.0, True), (1.18, 1.08, -2, 0, 0.8, True))[frame]
     _squash(svg, sx, sy, dy, dx)
     body = svg.linear([("0%", B_BODY[0]), ("100%", B_BODY[2])], x1="20%", y1="0%", x2="80%", y2="100%")
     # stubby feet
@@ -211,7 +211,7 @@ def monster_b(mode="idle", frame=0):
             svg.add(line(ex - 10, 136, ex + 10, 136, stroke=INK, sw=SW_HALF + 1))
         else:
             svg.add(circle(ex, 136, 13, fill="#ffffff", sw=SW_HALF + 1))
-            px = ex + (-4 if mode == "attack" else 0)
+            px = ex
             svg.add(circle(px, 138, 6, fill=INK, stroke=None))
     # mouth with tusks
     mh = 10 + 24 * mouth_open
@@ -220,8 +220,10 @@ def monster_b(mode="idle", frame=0):
     svg.add(poly([(144, 164), (150, 140 - mouth_open * 4), (156, 162)], fill="#f0e2c0", sw=SW_HALF))
     svg.close_group()
     if mode == "attack" and frame >= 2:
-        for i, (x, y) in enumerate(((38, 60), (30, 120), (46, 176))):
-            svg.add(path(f"M{x},{y} l-22,{-8 + i * 8}", stroke=SEAL, sw=SW))
+        # the attack does not know where its victim stands: burst lines on both sides
+        for i, y in enumerate((60, 120, 176)):
+            svg.add(path(f"M{34 - (i == 1) * 8},{y} l-22,{-8 + i * 8}", stroke=SEAL, sw=SW))
+            svg.add(path(f"M{222 + (i == 1) * 8},{y} l22,{-8 + i * 8}", stroke=SEAL, sw=SW))
     return svg.text()
 
 
@@ -293,7 +295,7 @@ def monster_g(mode="idle", frame=0):
     elif mode == "move":
         dy = (0, -6, -10, -6)[frame]
     elif mode == "attack":
-        dy, sleeves_up, lunge = ((-6, False, 0), (-18, True, 0), (-10, True, -16), (-8, True, -20))[frame]
+        dy, sleeves_up, lunge = ((-6, False, 0), (-18, True, 0), (-10, True, 0), (-8, True, 0))[frame]
     shadow(svg, rx=40, ry=9)
     svg.open_group(f"translate({lunge} {dy})")
     body = svg.linear([("0%", G_BODY[0]), ("100%", G_BODY[2])])

@@ -77,7 +77,7 @@ def star_explode(k):
             svg.add(path("M64,30 L58,58 L72,72 L60,100", stroke=INK, sw=3))
             svg.add(path("M30,60 L52,64", stroke=INK, sw=3))
     if k in (3, 4):
-        d = 22 if k == 3 else 40
+        d = 34 if k == 3 else 48
         a_op = 1.0 if k == 3 else 0.45
         for i in range(5):
             a = math.radians(-90 + i * 72)
