@@ -371,9 +371,9 @@ def b1(v):
     rng, ex = rng_for("b1"), rng_for("b1-storm")
     m.sky(s, [(0, "#aab2d6"), (0.6, "#c9cfe6"), (1, "#d8dcec")])
     m.snow(s, rng, 70, "#fffaf0", 1.5, 3.5, 0.9, box=(0, 0, W, 480))
-    m.glow_disk(s, 1540, 200, 110, "#f6d36b", "#fff2c0", glow_r=2.4)
-    m.rabbit(s, 1540, 250, 70, "#e8bf50", flip=-1, stroke="#c89a36")
-    m.cloud_band(s, rng, 150, "#e4e8f4", 5, opacity=0.85)
+    m.glow_disk(s, 1540, 230, 110, "#f6d36b", "#fff2c0", glow_r=2.4)
+    m.rabbit(s, 1520, 300, 62, "#d8ac44", flip=1, stroke="#b88a2e", mortar=True)
+    m.cloud_band(s, rng, 120, "#e4e8f4", 4, x1=1300, opacity=0.85)
     far = m.mountains(s, rng, 640, 200, 8, "#a4acd0", opacity=0.9)
     m.mountain_shading(s, far, "#6f78a8", 0.4)
     m.mountains(s, rng, 760, 110, 9, "#7f89b5", stroke=INK)
@@ -382,14 +382,15 @@ def b1(v):
     s.path(" ".join("M %d %d l %d 0" % (1460 + (k % 3) * 24, 890 + k * 22, 170 - k * 14)
                     for k in range(8)), stroke="#f6d36b", width=LINE, opacity=0.7)
     # pavilion (jeongja) on the left bank
+    s.path("M -20 850 L 520 850 Q 640 900 600 1000 Q 560 1090 400 1090 L -20 1090 Z", fill="#93a88e",
+           stroke=INK)
     s.path("M 60 900 L 360 900 L 340 870 L 80 870 Z", fill="#b8ad9c", stroke=INK)
     s.path("M 110 870 L 110 720 M 310 870 L 310 720 M 210 870 L 210 720", stroke="#7a4e2e", width=12)
     s.path("M 20 730 Q 120 700 210 640 Q 300 700 400 730 Q 300 720 210 700 Q 120 720 20 730 Z",
            fill="#4d5270", stroke=INK)
     s.path("M 205 640 l 5 -30 l 5 30", fill="#4d5270", stroke=INK)
     m.pine(s, 1820, 1040, 480, -0.14, "#4f6a72", "#7c4e38", rng)
-    s.path("M -20 860 L 560 860 Q 620 900 560 940 L -20 960 Z", fill="#8f9cc4", stroke=INK)
-    m.rabbit(s, 460, 905, 56, "#fbf6ea", flip=1)
+    m.rabbit(s, 470, 975, 60, "#fbf6ea", flip=1)
     s.path(" ".join("M %d 1090 q %d -100 %d -%d" % (x, rng.randint(-20, 20), rng.randint(-30, 30),
                                                    rng.randint(120, 200))
                     for x in list(range(0, 200, 24)) + list(range(1600, 1760, 24))),

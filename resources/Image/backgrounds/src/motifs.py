@@ -443,24 +443,26 @@ def dragonfly(s, x, y, size, ang, body="#2aa198", wing="#fbf6ea"):
 
 
 def crane_flying(s, x, y, size, flip=1, body="#fbf6ea", cap="#c8323c"):
-    """A red-crowned crane in flight: long neck forward, wings up, black flight feathers."""
-    f = flip
-    wing = ("M %s Q %s %s Q %s %s Z" % (P(x, y), P(x - 0.2 * size * f, y - 0.9 * size),
-                                        P(x - 0.7 * size * f, y - 1.0 * size),
-                                        P(x - 0.35 * size * f, y - 0.3 * size), P(x, y)))
-    s.path(wing, fill=body, stroke=INK)
-    s.path("M %s Q %s %s" % (P(x - 0.55 * size * f, y - 0.95 * size), P(x - 0.62 * size * f, y - 0.7 * size),
-                             P(x - 0.48 * size * f, y - 0.55 * size)), stroke=INK, width=8)
-    s.path("M %s Q %s %s Q %s %s Q %s %s Z" % (P(x - 0.6 * size * f, y + 0.05 * size),
-                                               P(x, y - 0.15 * size), P(x + 0.5 * size * f, y - 0.05 * size),
-                                               P(x + 0.7 * size * f, y - 0.1 * size),
-                                               P(x + 0.9 * size * f, y - 0.2 * size),
-                                               P(x + 0.55 * size * f, y + 0.12 * size),
-                                               P(x - 0.6 * size * f, y + 0.05 * size)),
-           fill=body, stroke=INK)
-    s.path("M %s L %s" % (P(x - 0.6 * size * f, y + 0.06 * size), P(x - 1.05 * size * f, y + 0.1 * size)),
-           stroke=INK, width=DETAIL)
-    s.circle(x + 0.86 * size * f, y - 0.2 * size, size * 0.05, fill=cap)
+    """A red-crowned crane in flight, facing right (flip -1: left): neck stretched forward,
+    wings raised in a V with black flight feathers, legs trailing behind."""
+    s.group_open("translate(%s) scale(%s,%s)" % (P(x, y).replace(" ", ","), fmt(size / 100.0 * flip),
+                                                 fmt(size / 100.0)))
+    w = LINE * 100.0 / size          # keep the outline at one weight whatever the size
+    # far wing (behind), then legs, body, neck, head, near wing
+    s.path("M 10 -8 Q 20 -60 60 -96 Q 52 -50 34 -10 Z", fill=mix(body, "#c3cfdb", 0.5), stroke=INK, width=w)
+    s.path("M 48 -80 Q 56 -90 60 -96 Q 58 -80 52 -66 Z", fill=INK)
+    s.path("M -46 4 L -100 10 M -46 8 L -98 18", stroke=INK, width=w)
+    s.path("M -50 2 Q -30 -16 10 -14 Q 40 -12 52 -4 Q 30 14 -10 14 Q -40 12 -50 2 Z", fill=body, stroke=INK,
+           width=w)
+    s.path("M 46 -6 Q 70 -14 92 -22", stroke=INK, width=w + 9)
+    s.path("M 46 -6 Q 60 -11 70 -14", stroke=body, width=9)
+    s.ellipse(96, -24, 9, 7, fill=INK)
+    s.circle(96, -28, 4, fill=cap)
+    s.path("M 104 -24 L 124 -20 L 104 -20 Z", fill="#c9b27a", stroke=INK, width=w * 0.6)
+    s.path("M -4 -12 Q -14 -70 -50 -100 Q -20 -96 22 -14 Z", fill=body, stroke=INK, width=w)
+    s.path("M -50 -100 Q -38 -99 -28 -94 Q -36 -80 -40 -70 Q -44 -86 -50 -100 Z", fill=INK)
+    s.path("M -30 -4 Q -40 4 -58 4", stroke=INK, width=w * 0.6)
+    s.group_close()
 
 
 def crane_standing(s, x, y, size, flip=1, body="#fbf6ea", cap="#c8323c"):
@@ -487,23 +489,24 @@ def crane_standing(s, x, y, size, flip=1, body="#fbf6ea", cap="#c8323c"):
            stroke=INK, width=LINE)
 
 
-def rabbit(s, x, y, size, col, flip=1, stroke=INK):
-    """A sitting moon rabbit, ears up (x, y: the middle of its base)."""
-    f = flip
-    d = ("M %s Q %s %s Q %s %s Q %s %s Q %s %s Q %s %s Z" %
-         (P(x - 0.5 * size * f, y), P(x - 0.6 * size * f, y - 0.55 * size), P(x - 0.1 * size * f, y - 0.7 * size),
-          P(x + 0.1 * size * f, y - 0.75 * size), P(x + 0.2 * size * f, y - 0.95 * size),
-          P(x + 0.55 * size * f, y - 1.0 * size), P(x + 0.5 * size * f, y - 0.7 * size),
-          P(x + 0.45 * size * f, y - 0.45 * size), P(x + 0.3 * size * f, y - 0.35 * size),
-          P(x + 0.35 * size * f, y), P(x - 0.5 * size * f, y)))
-    s.path(d, fill=col, stroke=stroke)
-    ears = ("M %s Q %s %s Q %s %s Z M %s Q %s %s Q %s %s Z" %
-            (P(x + 0.28 * size * f, y - 0.95 * size), P(x + 0.2 * size * f, y - 1.5 * size),
-             P(x + 0.32 * size * f, y - 1.6 * size), P(x + 0.42 * size * f, y - 1.4 * size),
-             P(x + 0.38 * size * f, y - 0.95 * size), P(x + 0.4 * size * f, y - 0.97 * size),
-             P(x + 0.5 * size * f, y - 1.5 * size), P(x + 0.6 * size * f, y - 1.5 * size),
-             P(x + 0.58 * size * f, y - 1.3 * size), P(x + 0.48 * size * f, y - 0.95 * size)))
-    s.path(ears, fill=col, stroke=stroke)
+def rabbit(s, x, y, size, col, flip=1, stroke=INK, mortar=False):
+    """A sitting rabbit in profile facing right (flip -1: left), ears up; with mortar=True
+    it pounds rice cakes in a mortar, as the rabbit in the moon does. (x, y): its base."""
+    s.group_open("translate(%s) scale(%s,%s)" % (P(x, y).replace(" ", ","), fmt(size / 100.0 * flip),
+                                                 fmt(size / 100.0)))
+    w = LINE * 100.0 / size
+    s.path("M -20 -96 Q -34 -150 -18 -160 Q -4 -150 -6 -96 Z", fill=col, stroke=stroke, width=w)
+    s.path("M -2 -94 Q 4 -150 22 -152 Q 30 -136 10 -92 Z", fill=col, stroke=stroke, width=w)
+    s.ellipse(-6, -36, 52, 40, fill=col, stroke=stroke, width=w)
+    s.circle(-58, -30, 12, fill=col, stroke=stroke, width=w)
+    s.ellipse(10, -84, 30, 26, fill=col, stroke=stroke, width=w)
+    s.circle(22, -88, 4, fill=stroke)
+    s.ellipse(8, -4, 22, 8, fill=col, stroke=stroke, width=w)
+    if mortar:
+        s.path("M 28 -60 L 66 -118", stroke=stroke, width=w + 10)
+        s.path("M 28 -60 L 66 -118", stroke=col, width=10)
+        s.path("M 40 -30 L 96 -30 L 88 0 L 48 0 Z", fill=col, stroke=stroke, width=w)
+    s.group_close()
 
 
 def lantern(s, x, y, r, body="#e4572e", glow="#ffb35a", rib="#8a2a1a"):
