@@ -164,6 +164,9 @@ def c4(v):
     far = m.mountains(s, rng, 600, 180, 8, "#dcc8cc", opacity=0.85)
     m.mountain_shading(s, far, "#b89aa4", 0.35)
     m.mountains(s, rng, 740, 100, 10, "#cdbcb4", stroke=INK)
+    # palace halls behind the wall: only their roofs and upper walls show
+    m.hanok(s, 330, 900, 520, 330, "#5a5660", "#e8d8c0", "#8a3f2e", "#f4ead5", rng)
+    m.hanok(s, 1560, 900, 460, 300, "#5a5660", "#e8d8c0", "#8a3f2e", "#f4ead5", rng)
     s.rect(-10, 860, W + 20, 120, fill="#d8c6ae", stroke=INK)
     s.path("M -20 860 L %d 860 L %d 830 L -20 830 Z" % (W + 20, W + 20), fill="#5a5660", stroke=INK)
     s.path(" ".join("M %d 832 l 0 26" % x for x in range(0, W, 40)), stroke="#8a8590", width=DETAIL)
@@ -181,6 +184,11 @@ def c4(v):
                      rng, flowers=9, size=15, width=10)
     m.blossom_branch(s, [(-20, 980), (90, 900), (160, 940), (260, 860)], "#4e3a34", "#d97a93",
                      "#fbf6ea", rng, flowers=10, size=16, width=12)
+    m.magpie(s, 1745, 505, 70, flip=-1)
+    m.magpie(s, 420, 150, 60, flip=1)
+    tufts = " ".join("M %d 1075 q 4 -22 14 -30 M %d 1075 q -2 -18 -10 -24" % (x, x + 6)
+                     for x in range(340, 1600, 70))
+    s.path(tufts, stroke="#9a8672", width=DETAIL)
     m.falling_petals(s, rng, 40 + 30 * v, "#f3c1cf", size=11)
     storm_sky(s, ex, v, "#a898a4")
     if v >= 1:

@@ -568,3 +568,22 @@ def tiger(s, x, y, size, fur="#d9963e", stripe="#3b2a20", flip=1):
     s.path("M %s q %s %s %s %s" % (P(x - 1.0 * size * f, y - 0.1 * size), fmt(-0.4 * size * f),
                                    fmt(-0.1 * size), fmt(-0.3 * size * f), fmt(-0.7 * size)),
            stroke=fur, width=0.12 * size)
+
+
+def magpie(s, x, y, size, flip=1):
+    """A magpie perched, facing right (flip -1: left): black head and back, white belly and
+    wing patch, a long tail tilted down behind. (x, y): its feet."""
+    s.group_open("translate(%s) scale(%s,%s)" % (P(x, y).replace(" ", ","), fmt(size / 100.0 * flip),
+                                                 fmt(size / 100.0)))
+    w = LINE * 100.0 / size
+    s.path("M -30 -30 L -110 10 L -104 22 L -24 -18 Z", fill="#2c3446", stroke=INK, width=w)
+    s.path("M -36 -30 Q -30 -70 10 -72 Q 40 -70 44 -48 Q 40 -10 0 -6 Q -30 -8 -36 -30 Z", fill="#fbf6ea",
+           stroke=INK, width=w)
+    s.path("M -36 -30 Q -30 -70 10 -72 Q 40 -70 44 -48 Q 20 -50 0 -40 Q -20 -30 -36 -30 Z", fill="#2c3446",
+           stroke=INK, width=w)
+    s.path("M -24 -40 Q -6 -50 10 -44 Q -4 -34 -24 -34 Z", fill="#fbf6ea", stroke=INK, width=w * 0.6)
+    s.circle(36, -62, 15, fill="#2c3446", stroke=INK, width=w)
+    s.circle(40, -65, 3, fill="#fbf6ea")
+    s.path("M 50 -62 L 66 -58 L 50 -54 Z", fill=INK)
+    s.path("M -4 -6 L -8 6 M 8 -6 L 10 6", stroke=INK, width=w)
+    s.group_close()
