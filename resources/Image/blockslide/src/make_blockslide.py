@@ -14,6 +14,7 @@ The board is seen from above, so the heroine is drawn from above too: her vertic
 
 import math
 import os
+import re
 import sys
 
 sys.dont_write_bytecode = True   # keep the resource folder free of caches
@@ -482,6 +483,24 @@ def diorama_frame(s, accent):
            opacity=0.8)
 
 
+def paper_cut(s, dx=7, dy=9):
+    """Give every filled shape of the page a soft offset shadow, so its layers read as cut
+    paper standing in a box. The sky and the page-wide washes stay flat."""
+    out = []
+    for el in s.body:
+        flat = (not el.startswith(("<path", "<rect", "<circle", "<ellipse")) or 'fill="none"' in el
+                or 'width="1920"' in el or 'opacity="' in el or "url(#" in el)
+        if not flat:
+            shade = re.sub(r'fill="[^"]*"', 'fill="%s"' % INK, el, count=1)
+            shade = re.sub(r' stroke="[^"]*" stroke-width="[^"]*" stroke-linejoin="round" '
+                           r'stroke-linecap="round"', "", shade)
+            shade = shade.replace("/>", ' opacity="0.16" transform="translate(%d,%d)"/>' % (dx, dy), 1)
+            out.append(shade)
+            s.shapes += 1
+        out.append(el)
+    s.body = out
+
+
 def chapter_picture(k):
     """Block-slide chapter k: the story chapter's motifs, one step darker, as a paper diorama."""
     import make_backgrounds as bg
@@ -492,6 +511,7 @@ def chapter_picture(k):
         s = source(0)
     finally:
         bg.PAGE_TONE = None
+    paper_cut(s)
     diorama_frame(s, accent)   # the diorama's layers go on top of the page
     return s
 
