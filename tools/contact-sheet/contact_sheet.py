@@ -121,8 +121,47 @@ def mock_board(tool, resources, tmp, out, cols, rows, cell):
         cmd.append(dst)
         run(cmd)
         composed.append(dst)
-    cmd = ["montage", "-background", "#dfe9d8"] + composed + ["-geometry", f"{cell}x{cell}+0+0", "-tile",
+    cmd = ["montage", "-background", "none"] + composed + ["-geometry", f"{cell}x{cell}+0+0", "-tile",
                                                                f"{cols}x{rows}", out]
+    run(cmd)
+
+
+def mock_screen(tool, resources, tmp, out):
+    """A whole 1280 x 720 window: chapter 1's background (when it exists), a 7 x 3 board in
+    the 1400 x 660 board window, and the interface at two thirds of its design size."""
+    scale = 1280 / 1920
+    cell = int((1400 - 25) / 7 * scale)
+    board_png = os.path.join(tmp, "screen_board.png")
+    mock_board(tool, resources, tmp, board_png, 7, 3, cell)
+    jobs = []
+    bg = os.path.join(resources, "Image/backgrounds/bg_c1_a.svg")
+    layers = []
+
+    def add(rel, w, h, x, y):
+        png = os.path.join(tmp, f"screen_{len(jobs)}.png")
+        jobs.append((os.path.join(resources, rel), png, w, h))
+        layers.append((png, x, y))
+
+    ui = "Image/ui/"
+    add(ui + "digit_1.svg", 48, 64, 40, 24)
+    add(ui + "digit_2.svg", 48, 64, 84, 24)
+    for i in range(3):
+        add(ui + ("star.svg" if i < 2 else "star_explode_5.svg"), 64, 64, 160 + i * 70, 24)
+    add(ui + "speed_1.svg", 133, 80, 1110, 20)
+    add(ui + "runner/run_1.svg", 72, 72, 1112, 8)
+    add(ui + "speech_bubble.svg", 200, 100, 900, 20)
+    rasterise(tool, jobs + ([(bg, os.path.join(tmp, "screen_bg.png"), 1280, 720)] if os.path.exists(bg) else []),
+              tmp)
+    if os.path.exists(bg):
+        cmd = ["convert", os.path.join(tmp, "screen_bg.png")]
+    else:
+        cmd = ["convert", "-size", "1280x720", "xc:#f4ead5"]
+    bx = int((1280 - 7 * cell) / 2)
+    by = int(130 * scale + (660 * scale - 3 * cell) / 2)
+    cmd += [board_png, "-geometry", f"+{bx}+{by}", "-composite"]
+    for png, x, y in layers:
+        cmd += [png, "-geometry", f"+{x}+{y}", "-composite"]
+    cmd.append(out)
     run(cmd)
 
 
@@ -179,7 +218,8 @@ def main():
         # mock boards at a 1280 x 720 window: 7 x 5 cells of 85 px, 3 x 3 cells of 140 px
         mock_board(args.render, args.resources, tmp, os.path.join(args.out, "mock-7x5-at-720p.png"), 7, 5, 85)
         mock_board(args.render, args.resources, tmp, os.path.join(args.out, "mock-3x3-at-720p.png"), 3, 3, 140)
-        made += ["mock-7x5-at-720p.png", "mock-3x3-at-720p.png"]
+        mock_screen(args.render, args.resources, tmp, os.path.join(args.out, "mock-screen-at-720p.png"))
+        made += ["mock-7x5-at-720p.png", "mock-3x3-at-720p.png", "mock-screen-at-720p.png"]
         print(f"{len(made)} sheets in {args.out}")
     finally:
         shutil.rmtree(tmp, ignore_errors=True)

@@ -202,14 +202,19 @@ def lock_wall(stage=0):
     for x in (G0 + 8, G1 - 8):
         svg.add(line(x, y0 + 4, x, y1 - 4, stroke=INK, sw=SW_HALF, opacity=alpha))
     cy = (y0 + y1) / 2
-    if stage == 1:
-        g = svg.radial([("0%", GOLD_LIGHT, 0.95), ("100%", GOLD_LIGHT, 0)])
-        svg.add(circle(128, cy, 46, fill=g, stroke=None))
     if stage <= 1:
         svg.add(rect(112, y0 - 16, 32, y1 - y0 + 22, rx=2, fill="#f2d36b", sw=SW_HALF))
         svg.add(circle(128, cy, 9, fill="none", stroke=SEAL, sw=SW_HALF + 1))
         svg.add(line(128, y0 - 4, 128, cy - 9, stroke=SEAL, sw=SW_HALF))
         svg.add(line(128, cy + 9, 128, y1 + 4, stroke=SEAL, sw=SW_HALF))
+        if stage == 1:
+            # the seal glows before it tears
+            g = svg.radial([("0%", "#fffaf0", 0.95), ("40%", GOLD_LIGHT, 0.8), ("100%", GOLD_LIGHT, 0)])
+            svg.add(circle(128, cy, 44, fill=g, stroke=None))
+            for a in (200, 240, 300, 340):
+                r0, r1 = 30, 48
+                ca, sa = math.cos(math.radians(a)), math.sin(math.radians(a))
+                svg.add(line(128 + r0 * ca, cy + r0 * sa, 128 + r1 * ca, cy + r1 * sa, stroke=GOLD, sw=SW_HALF))
     elif stage == 2:
         # torn in two halves that spring apart
         svg.add(path(f"M104,{f(y0 - 14)} L126,{f(y0 - 10)} L120,{f(cy)} L128,{f(y1 + 8)} L106,{f(y1 + 6)} Z",

@@ -408,9 +408,10 @@ def fox(view, frame=0, mode="walk"):
         svg.add(path("M128,84 C156,84 168,104 162,120 C156,138 140,146 128,150 C116,146 100,138 94,120 "
                      "C88,104 100,84 128,84 Z", fill=FUR[1]))
         if front:
-            svg.add(path("M106,124 Q128,156 150,124 Q140,132 128,132 Q116,132 106,124 Z", fill=PAPER_LIGHT,
-                         sw=SW_HALF))
-            svg.add(ellipse(128, 134, 6, 4, fill=INK, stroke=None))
+            # white cheeks and muzzle, a small nose and a closed smile
+            svg.add(ellipse(128, 132, 22, 14, fill=PAPER_LIGHT, sw=SW_HALF))
+            svg.add(ellipse(128, 124, 6, 4.5, fill=INK, stroke=None))
+            svg.add(path("M120,134 Q124,139 128,134 Q132,139 136,134", stroke=INK, sw=SW_HALF - 0.5))
             happy = mode == "end" and frame >= 1
             for ex in (112, 144):
                 if happy:
@@ -428,8 +429,8 @@ def fox(view, frame=0, mode="walk"):
         hy = 60 - (frame - 2) * 8
         svg.add(path(f"M128,{hy + 18} C100,{hy} 112,{hy - 18} 128,{hy - 4} C144,{hy - 18} 156,{hy} 128,{hy + 18} Z",
                      fill="#ef8a80", sw=SW_HALF))
-        for i in range(frame - 1):
-            _sparkle(svg, 60 + i * 44, 70 + (i % 2) * 24, 9)
+        for x, y in ((56, 64), (204, 60), (44, 124), (214, 118))[:frame - 1]:
+            _sparkle(svg, x, y, 9)
     return svg.text()
 
 

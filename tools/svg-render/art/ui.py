@@ -170,12 +170,12 @@ def speed_button(level):
     svg.add(rect(6, 14, 188, 96, rx=48, fill=WOOD[1], sw=SW))
     face = svg.linear([("0%", PAPER_LIGHT), ("100%", PAPER_AGED)])
     svg.add(rect(16, 22, 168, 80, rx=40, fill=face, sw=SW))
-    svg.add(rect(104, 30, 72, 64, rx=32, fill=color, sw=SW))
+    svg.add(rect(96, 30, 80, 64, rx=32, fill=color, sw=SW))
     n = level + 1
-    x0 = 140 - (n - 1) * 9
+    x0 = 138 - (n - 1) * 7
     for i in range(n):
-        x = x0 + i * 18
-        svg.add(path(f"M{x - 8},46 L{x + 6},62 L{x - 8},78", stroke=INK, sw=7))
+        x = x0 + i * 14
+        svg.add(path(f"M{x - 6},48 L{x + 6},62 L{x - 6},76", stroke=INK, sw=6))
     return svg.text()
 
 
