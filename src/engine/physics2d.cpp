@@ -71,7 +71,7 @@ void Physics2D::UpdateContacts() {
     for (size_t j = i + 1; j < colliders.size(); ++j) {
       if (colliders[i]->gameObject() == colliders[j]->gameObject()) continue;
       if (!bounds[i].Overlaps(bounds[j])) continue;
-      auto key = std::minmax(colliders[i]->id(), colliders[j]->id());
+      std::pair<uint64_t, uint64_t> key = std::minmax(colliders[i]->id(), colliders[j]->id());
       now.insert(key);
       if (!contacts_.count(key)) entered.emplace_back(colliders[i], colliders[j]);
     }

@@ -23,7 +23,7 @@ SDL_Color ToSdl(Color c) {
 }  // namespace
 
 SDL_FPoint RenderContext::ToTarget(Vector3 p, bool world) const {
-  Vector2 s = world ? WorldToScreen(p) : Vector2{p.x + kDesignWidth / 2, p.y + kDesignHeight / 2};
+  Vector2 s = world && camera_ ? camera_->WorldToScreenPoint(p) : Vector2{p.x + kDesignWidth / 2, p.y + kDesignHeight / 2};
   return {s.x, kDesignHeight - s.y};
 }
 
@@ -33,16 +33,65 @@ void RenderContext::DrawQuad(SDL_Texture* texture, const Matrix& m, Rect r, Colo
   SDL_Color c = ToSdl(color);
   // Corners: bottom-left, bottom-right, top-right, top-left (texture v runs downwards).
   Vector3 corners[4] = {{r.x, r.y, 0}, {r.x + r.width, r.y, 0}, {r.x + r.width, r.y + r.height, 0}, {r.x, r.y + r.height, 0}};
+  SDL_FPoint p[4];
+  for (int i = 0; i < 4; ++i) p[i] = ToTarget(m.MultiplyPoint(corners[i]), world);
+  if (DrawAsRectangle(texture, p, c, u0, v0, u1, v1)) return;
   float us[4] = {u0, u1, u1, u0};
   float vs[4] = {v1, v1, v0, v0};
   SDL_Vertex v[4];
   for (int i = 0; i < 4; ++i) {
-    v[i].position = ToTarget(m.MultiplyPoint(corners[i]), world);
+    v[i].position = p[i];
     v[i].color = c;
     v[i].tex_coord = {us[i], vs[i]};
   }
   const int indices[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(sdl_, texture, v, 4, indices, 6);
+}
+
+// Most quads are rectangles, maybe turned or mirrored: the renderer's copy with an angle and
+// flips is much faster than triangles in software. False for sheared quads.
+bool RenderContext::DrawAsRectangle(SDL_Texture* texture, const SDL_FPoint p[4], SDL_Color c, float u0, float v0,
+                                    float u1, float v1) {
+  float ex = p[1].x - p[0].x, ey = p[1].y - p[0].y;  // along the bottom edge
+  float fx = p[3].x - p[0].x, fy = p[3].y - p[0].y;  // up the left edge
+  float w = std::sqrt(ex * ex + ey * ey), h = std::sqrt(fx * fx + fy * fy);
+  if (w < 1e-3f || h < 1e-3f) return true;  // nothing to draw
+  if (std::fabs(ex * fx + ey * fy) > 1e-3f * w * h) return false;
+  float cross = ex * fy - ey * fx;  // negative when not mirrored (target y runs down)
+  bool mirrored = cross > 0;
+  float angle = std::atan2(ey, ex) * kRad2Deg;
+  SDL_FRect dst{(p[0].x + p[2].x) / 2 - w / 2, (p[0].y + p[2].y) / 2 - h / 2, w, h};
+  if (!texture) {
+    if (std::fabs(angle) > 1e-3f) return false;
+    SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(sdl_, &dst);
+    return true;
+  }
+  int tw = 0, th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  int flip = SDL_FLIP_NONE;
+  if (u0 > u1) {
+    std::swap(u0, u1);
+    flip ^= SDL_FLIP_HORIZONTAL;
+  }
+  if (v0 > v1) {
+    std::swap(v0, v1);
+    flip ^= SDL_FLIP_VERTICAL;
+  }
+  if (mirrored) {
+    // A mirrored rectangle is the flipped picture turned half way round from the edge angle.
+    flip ^= SDL_FLIP_VERTICAL;
+  }
+  SDL_Rect src{int(std::lround(u0 * float(tw))), int(std::lround(v0 * float(th))),
+               std::max(1, int(std::lround((u1 - u0) * float(tw)))), std::max(1, int(std::lround((v1 - v0) * float(th))))};
+  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture, c.a);
+  bool full = src.x == 0 && src.y == 0 && src.w == tw && src.h == th;
+  if (flip == SDL_FLIP_NONE && std::fabs(angle) < 1e-3f)
+    SDL_RenderCopyF(sdl_, texture, full ? nullptr : &src, &dst);  // the plain copy is the fastest
+  else
+    SDL_RenderCopyExF(sdl_, texture, full ? nullptr : &src, &dst, angle, nullptr, SDL_RendererFlip(flip));
+  return true;
 }
 
 void RenderContext::DrawSprite(const Sprite& sprite, const Matrix& m, Rect r, Color color, bool world, bool flipX,
@@ -52,8 +101,7 @@ void RenderContext::DrawSprite(const Sprite& sprite, const Matrix& m, Rect r, Co
   Vector3 ax = m.MultiplyVector({r.width, 0, 0});
   Vector3 ay = m.MultiplyVector({0, r.height, 0});
   float k = windowScale_;
-  if (world)
-    if (Camera* cam = Camera::main()) k /= cam->unitsPerPixel();
+  if (world && camera_) k /= camera_->unitsPerPixel();
   float pw = std::sqrt(ax.x * ax.x + ax.y * ax.y) * k;
   float ph = std::sqrt(ay.x * ay.x + ay.y * ay.y) * k;
   if (pw < 0.5f || ph < 0.5f) return;
@@ -79,17 +127,25 @@ Renderer::~Renderer() = default;
 
 void Renderer::Draw(World& world) {
   pictures_->Pump();
-  SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
-  SDL_RenderClear(sdl_);
+  // The bars around the canvas are black; when the window has the canvas' shape there are
+  // none and the background fill below covers everything.
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(sdl_, &ow, &oh);
+  if (ow * int(kDesignHeight) != oh * int(kDesignWidth)) {
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+    SDL_RenderClear(sdl_);
+  }
   Camera* cam = Camera::main();
   SDL_Color bg = ToSdl(cam ? cam->backgroundColor : Color::Black());
   SDL_SetRenderDrawColor(sdl_, bg.r, bg.g, bg.b, 255);
   SDL_Rect full{0, 0, int(kDesignWidth), int(kDesignHeight)};
+  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);  // an opaque fill needs no blending
   SDL_RenderFillRect(sdl_, &full);
+  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
 
   RunLayout(world);
   DrawList list = CollectDrawList(world);
-  RenderContext ctx(sdl_, *pictures_, windowScale_);
+  RenderContext ctx(sdl_, *pictures_, windowScale_, cam);
   for (const DrawItem& item : list.items) {
     if (item.graphic) {
       item.graphic->Render(ctx, item.alpha);

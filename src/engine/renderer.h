@@ -15,12 +15,13 @@ namespace tisa::engine {
 
 class World;
 class Sprite;
+class Camera;
 
 // What a component needs to draw itself.
 class RenderContext {
  public:
-  RenderContext(SDL_Renderer* sdl, PictureCache& pictures, float windowScale)
-      : sdl_(sdl), pictures_(pictures), windowScale_(windowScale) {}
+  RenderContext(SDL_Renderer* sdl, PictureCache& pictures, float windowScale, const Camera* camera)
+      : sdl_(sdl), pictures_(pictures), windowScale_(windowScale), camera_(camera) {}
 
   SDL_Renderer* sdl() const { return sdl_; }
   PictureCache& pictures() const { return pictures_; }
@@ -38,9 +39,11 @@ class RenderContext {
 
  private:
   SDL_FPoint ToTarget(Vector3 p, bool world) const;
+  bool DrawAsRectangle(SDL_Texture* texture, const SDL_FPoint p[4], SDL_Color c, float u0, float v0, float u1, float v1);
   SDL_Renderer* sdl_;
   PictureCache& pictures_;
   float windowScale_;
+  const Camera* camera_;  // the main camera of this frame, or null
 };
 
 class Renderer {

@@ -39,34 +39,42 @@ void WaitAwaiter::await_suspend(Routine::Handle h) noexcept {
   h.promise().wait = std::move(wait);
 }
 
-WaitAwaiter NextFrame() { return {RoutineWait{RoutineWait::Kind::NextFrame}}; }
+namespace {
+RoutineWait Wait(RoutineWait::Kind kind) {
+  RoutineWait w;
+  w.kind = kind;
+  return w;
+}
+}  // namespace
+
+WaitAwaiter NextFrame() { return {Wait(RoutineWait::Kind::NextFrame)}; }
 
 WaitAwaiter WaitSeconds(float seconds) {
-  RoutineWait w{RoutineWait::Kind::Seconds};
+  RoutineWait w = Wait(RoutineWait::Kind::Seconds);
   w.seconds = seconds;
   return {std::move(w)};
 }
 
 WaitAwaiter WaitFrames(int frames) {
-  RoutineWait w{RoutineWait::Kind::Frames};
+  RoutineWait w = Wait(RoutineWait::Kind::Frames);
   w.frames = frames;
   return {std::move(w)};
 }
 
 WaitAwaiter WaitUntil(std::function<bool()> predicate) {
-  RoutineWait w{RoutineWait::Kind::Until};
+  RoutineWait w = Wait(RoutineWait::Kind::Until);
   w.until = std::move(predicate);
   return {std::move(w)};
 }
 
 WaitAwaiter WaitRoutine(RoutineHandle routine) {
-  RoutineWait w{RoutineWait::Kind::Routine};
+  RoutineWait w = Wait(RoutineWait::Kind::Routine);
   w.routineId = routine.id;
   return {std::move(w)};
 }
 
 WaitAwaiter WaitTween(uint64_t tweenId) {
-  RoutineWait w{RoutineWait::Kind::Tween};
+  RoutineWait w = Wait(RoutineWait::Kind::Tween);
   w.tweenId = tweenId;
   return {std::move(w)};
 }

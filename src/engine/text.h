@@ -32,6 +32,9 @@ class Text : public Graphic {
   // Size of the text as it would be drawn (design pixels).
   Vector2 PreferredSize();
   void Render(RenderContext& ctx, float alpha) override;
+  // The texture of the last drawing (null before the first) and its size in design pixels.
+  SDL_Texture* renderedTexture() const { return texture_; }
+  Vector2 renderedSize() const { return textureSize_; }
 
  private:
   TextStyle Style(float windowScale, int wrapPixels) const;

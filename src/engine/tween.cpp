@@ -27,7 +27,11 @@ float Evaluate(Ease ease, float t) {
 }
 
 TweenHandle Tweens::Add(GameObject* target, float duration, std::function<void(float)> apply) {
-  Entry e{nextId_++, target ? target->id() : 0, target, std::max(0.0f, duration)};
+  Entry e;
+  e.id = nextId_++;
+  e.targetId = target ? target->id() : 0;
+  e.target = target;
+  e.duration = std::max(0.0f, duration);
   e.apply = std::move(apply);
   tweens_.push_back(std::move(e));
   return {tweens_.back().id};

@@ -55,10 +55,10 @@ class Tweens {
 
  private:
   struct Entry {
-    uint64_t id;
-    uint64_t targetId;
-    const GameObject* target;
-    float duration;
+    uint64_t id = 0;
+    uint64_t targetId = 0;
+    const GameObject* target = nullptr;
+    float duration = 0;
     float elapsed = 0;
     float delay = 0;
     std::function<void(float)> apply;  // given the raw progress 0..1

@@ -98,13 +98,18 @@ TEST(Drawing, LetterboxKeepsTheDesignCanvasInAnyWindow) {
     int inX, inY;    // a point inside the canvas
   };
   for (Case c : {Case{1440, 1080, 720, 10, 720, 540}, Case{2560, 1080, 100, 540, 1280, 540}, Case{1280, 720, -1, -1, 640, 360}}) {
-    Harness h({.width = c.w, .height = c.h});
+    tisa::testing::HarnessOptions options;
+    options.width = c.w;
+    options.height = c.h;
+    Harness h(options);
     ASSERT_TRUE(h.ok());
     ClearScene(h);
     Pixels px(Shot(h, "letterbox-" + std::to_string(c.w) + "x" + std::to_string(c.h)));
     ASSERT_TRUE(px.s);
     EXPECT_EQ(px.s->w, c.w);
-    if (c.barX >= 0) EXPECT_EQ(px.At(c.barX, c.barY), 0x000000u);
+    if (c.barX >= 0) {
+      EXPECT_EQ(px.At(c.barX, c.barY), 0x000000u);
+    }
     EXPECT_EQ(px.At(c.inX, c.inY), 0x204060u);
   }
 }

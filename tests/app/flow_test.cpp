@@ -38,7 +38,9 @@ TEST(Flow, EverySceneIsReachableByClicksFromTheTitle) {
 }
 
 TEST(Flow, EndlessSceneAnswersToBothNames) {
-  Harness h({.scene = "TestScenePa"});
+  tisa::testing::HarnessOptions options;
+  options.scene = "TestScenePa";
+  Harness h(options);
   ASSERT_TRUE(h.ok());
   EXPECT_EQ(h.world().activeSceneName(), "13.TestScenePa");
   h.LoadScene("nowhere");

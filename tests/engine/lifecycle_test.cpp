@@ -12,8 +12,8 @@ constexpr float kDt = 1.0f / 60;
 }
 
 TEST(Lifecycle, OrderOverTheFirstFramesAndDestruction) {
+  Log log;  // outlives the world, whose destruction still records
   World world;
-  Log log;
   GameObject* o = world.CreateObject("a");
   o->AddComponent<Recorder>(&log);
   EXPECT_EQ(log, (Log{"Awake", "OnEnable"}));
@@ -29,8 +29,8 @@ TEST(Lifecycle, OrderOverTheFirstFramesAndDestruction) {
 }
 
 TEST(Lifecycle, AwakeWaitsForFirstActivationAndEnableFollowsActivity) {
+  Log log;  // outlives the world, whose destruction still records
   World world;
-  Log log;
   GameObject* parent = world.CreateObject("parent");
   GameObject* child = world.CreateObject("child", parent->transform());
   parent->SetActive(false);
@@ -56,8 +56,8 @@ TEST(Lifecycle, ObjectsCreatedDuringAFrameStartInTheNextFrame) {
       World::Current().CreateObject("late")->AddComponent<Recorder>(log, "late");
     }
   };
+  Log log;  // outlives the world, whose destruction still records
   World world;
-  Log log;
   world.CreateObject("spawner")->AddComponent<Spawner>(&log);
   world.Step(kDt);
   EXPECT_EQ(log, (Log{"late.Awake", "late.OnEnable"}));
@@ -66,8 +66,8 @@ TEST(Lifecycle, ObjectsCreatedDuringAFrameStartInTheNextFrame) {
 }
 
 TEST(Lifecycle, TemplateCopiesAreFreshAndWakeWhenWhole) {
+  Log log;  // outlives the world, whose destruction still records
   World world;
-  Log log;
   int built = 0;
   Template tmpl = [&](Transform* parent) {
     ++built;
@@ -85,10 +85,10 @@ TEST(Lifecycle, TemplateCopiesAreFreshAndWakeWhenWhole) {
 }
 
 TEST(Lifecycle, FindingByNameTagAndTypeSkipsInactive) {
+  Log log;  // outlives the world
   World world;
   GameObject* a = world.CreateObject("Fox");
   a->SetTag("Fox");
-  Log log;
   a->AddComponent<Recorder>(&log);
   EXPECT_EQ(world.Find("Fox"), a);
   EXPECT_EQ(world.FindWithTag("Fox"), a);

@@ -8,9 +8,9 @@ using namespace tisa::engine;
 using tisa::engine::testing::Recorder;
 
 TEST(Scenes, ChangeTakesEffectAtFrameEndAndOnlySurvivorsRemain) {
+  std::vector<std::string> log;  // outlives the world
   World world;
   SceneRegistry registry;
-  std::vector<std::string> log;
   registry.Register("01.Title", [&](World& w) { w.CreateObject("title")->AddComponent<Recorder>(&log, "title"); });
   registry.Register("13.TestScenePa", [&](World& w) { w.CreateObject("endless"); });
   registry.Alias("TestScenePa", "13.TestScenePa");
