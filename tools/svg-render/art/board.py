@@ -408,15 +408,16 @@ def loading_cover():
     for cx, cy, s in ((260, 230, 1.6), (1660, 850, 1.8), (1600, 220, 1.1), (300, 860, 1.2)):
         lobes = [(cx + x * s, cy + y * s, r * s) for x, y, r in
                  ((0, 0, 60), (-70, 14, 42), (70, 10, 46), (-30, -40, 40), (36, -44, 44))]
+        blob(svg, [(x + 5, y + 10, r) for x, y, r in lobes], "#c3cfdb", outline=None)
         blob(svg, lobes, PAPER_LIGHT, sw=4)
-        for x, y, r in lobes[:3]:
-            svg.add(path(arc_path(x, y + 6, r * 0.45, 150, 390), stroke="#a9b8c7", sw=3))
-    # a pine branch across the top
-    svg.add(path("M700,120 Q960,80 1240,140", stroke=INK, sw=14))
-    svg.add(path("M700,120 Q960,80 1240,140", stroke=WOOD[1], sw=6))
-    for x, y in ((800, 104), (930, 92), (1060, 100), (1180, 126)):
-        svg.add(path(f"M{x - 50},{y + 28} Q{x},{y - 20} {x + 50},{y + 28} Q{x},{y + 8} {x - 50},{y + 28} Z",
-                     fill="#3f6b2a", sw=4))
+        for (x, y, r), turn in zip(lobes[1:4], (0, 1, 0)):
+            svg.add(path(spiral(x, y + r * 0.15, r * 0.55, 1.6, clockwise=bool(turn)), stroke="#8fa3b8", sw=4))
+    # a pine bough across the top, with flat clouds of needles
+    svg.add(path("M640,70 Q820,150 960,120 Q1120,90 1280,150", stroke=INK, sw=22))
+    svg.add(path("M640,70 Q820,150 960,120 Q1120,90 1280,150", stroke="#7a4a2c", sw=12))
+    for cx, cy, rx, ry in ((760, 110, 70, 24), (930, 96, 84, 28), (1100, 84, 72, 24), (1240, 130, 60, 22)):
+        svg.add(ellipse(cx, cy, rx, ry, fill="#3f6b2a", sw=4))
+        svg.add(path(f"M{cx - rx + 18},{cy + 4} Q{cx},{cy - ry + 6} {cx + rx - 18},{cy + 4}", stroke="#6f9a4a", sw=3))
     # the studio's seal in the middle: a red square with a paper spiral
     svg.add(rect(900, 480, 120, 120, rx=10, fill=SEAL, sw=4))
     svg.add(path(arc_path(960, 540, 34, 0, 300), stroke=PAPER_LIGHT, sw=8))
