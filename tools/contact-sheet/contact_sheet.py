@@ -165,6 +165,28 @@ def mock_screen(tool, resources, tmp, out):
     run(cmd)
 
 
+def mock_trail(tool, resources, tmp, out, cell=131):
+    """A room sliding right with the five wall copies it leaves behind (alpha 0.70 .. 0.50),
+    to see that the trail reads as a streak of frames."""
+    wall = os.path.join(tmp, "trail_wall.png")
+    floor = os.path.join(tmp, "trail_floor.png")
+    piece = os.path.join(tmp, "trail_piece.png")
+    rasterise(tool, [(os.path.join(resources, "Image/board/wall_0.svg"), wall, cell, cell),
+                     (os.path.join(resources, "Image/board/room_floor.svg"), floor, cell, cell),
+                     (os.path.join(resources, "Image/pieces/tisa/idle_0.svg"), piece, cell, cell)], tmp)
+    width = cell * 3
+    cmd = ["convert", "-size", f"{width}x{cell}", "xc:#dfe9d8"]
+    for k, alpha in enumerate((0.50, 0.55, 0.60, 0.65, 0.70)):
+        x = int(cell * 0.25 * k)
+        cmd += ["(", wall, "-channel", "A", "-evaluate", "multiply", str(alpha), "+channel", ")",
+                "-geometry", f"+{x}+0", "-composite"]
+    x = int(cell * 1.6)
+    for layer in (floor, wall, piece):
+        cmd += [layer, "-geometry", f"+{x}+0", "-composite"]
+    cmd.append(out)
+    run(cmd)
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--render", required=True, help="path of tisa-svg-render")
@@ -219,7 +241,9 @@ def main():
         mock_board(args.render, args.resources, tmp, os.path.join(args.out, "mock-7x5-at-720p.png"), 7, 5, 85)
         mock_board(args.render, args.resources, tmp, os.path.join(args.out, "mock-3x3-at-720p.png"), 3, 3, 140)
         mock_screen(args.render, args.resources, tmp, os.path.join(args.out, "mock-screen-at-720p.png"))
-        made += ["mock-7x5-at-720p.png", "mock-3x3-at-720p.png", "mock-screen-at-720p.png"]
+        mock_trail(args.render, args.resources, tmp, os.path.join(args.out, "mock-trail-at-720p.png"))
+        made += ["mock-7x5-at-720p.png", "mock-3x3-at-720p.png", "mock-screen-at-720p.png",
+                 "mock-trail-at-720p.png"]
         print(f"{len(made)} sheets in {args.out}")
     finally:
         shutil.rmtree(tmp, ignore_errors=True)
