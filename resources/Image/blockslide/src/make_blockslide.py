@@ -332,10 +332,7 @@ def tisa_front(step, goal=None, blink=False):
                                             P(cx, 88), P(cx + 48, 92), P(cx + 44, 124)),
            fill=s.linear(0, 86, 0, 126, [(0, "#f8d478"), (1, JACKET)]), stroke=INK, width=LW)
     s.path("M %s l -16 22 M %s l 14 26" % (P(cx, 108), P(cx, 108)), stroke=SKIRT, width=LW + 1)
-    # braid behind, over the back (toward the top of the screen)
-    s.path("M %s q 10 -30 -4 -54" % P(cx + 4, 56), stroke=INK, width=16 + 2 * LW)
-    s.path("M %s q 10 -30 -4 -54" % P(cx + 4, 56), stroke=HAIR, width=16)
-    s.path("M %s l -12 -12 l 24 0 Z" % P(cx, 12), fill=SKIRT, stroke=INK, width=DW)
+    # the braid, drawn after the head below: it falls over her right shoulder
     # head: mostly hair from above, the face a crescent toward the bottom
     s.circle(cx, 64, 40, fill=HAIR, stroke=INK, width=LW)
     s.path("M %s Q %s %s Q %s %s Q %s %s Z" % (P(cx - 36, 74), P(cx - 30, 104), P(cx, 104),
@@ -347,6 +344,11 @@ def tisa_front(step, goal=None, blink=False):
     else:
         s.path(many_dots([(cx - 14, 92, 5), (cx + 14, 92, 5)]), fill=INK)
     s.path("M %s q 8 -14 22 -16" % P(cx - 26, 46), stroke=HIGHLIGHT, width=DW + 1, opacity=0.5)
+    braid = "M %s q %d 20 %d 44" % (P(cx + 30, 72), 16 + 2 * step, 14 + 3 * step)
+    s.path(braid, stroke=INK, width=14 + 2 * LW)
+    s.path(braid, stroke=HAIR, width=14)
+    bx, by = cx + 44 + 3 * step, 118
+    s.path("M %s l -12 10 l 24 0 Z" % P(bx, by), fill=SKIRT, stroke=INK, width=DW)
     if goal:
         _sparkles(s, goal)
     return s
@@ -395,7 +397,7 @@ def _sparkles(s, k):
     d = []
     for i in range(3 + k):
         a = math.radians(i * 360 / (3 + k) + k * 17)
-        r = 70 + 12 * k
+        r = 64 + 7 * k
         x, y = 128 + math.cos(a) * r * 0.9, 120 + math.sin(a) * r * 0.8
         sz = 10 + rng.uniform(0, 8)
         d.append("M %s L %s L %s L %s L %s L %s L %s L %s Z" %
