@@ -29,6 +29,9 @@ class CanvasGroup : public Component {
 class Graphic : public Component {
  public:
   Color color = Color::White();
+  // Multiplied into `color` when drawn; buttons tint their picture here so that game code
+  // reading or writing `color` never sees the hover and press shades.
+  Color tint = Color::White();
   bool raycastTarget = true;
 
   RectTransform* rectTransform() const;

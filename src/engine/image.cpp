@@ -9,7 +9,7 @@ void Image::Render(RenderContext& ctx, float alpha) {
   RectTransform* rt = rectTransform();
   if (!rt) return;
   Rect r = rt->rect();
-  Color c = color;
+  Color c = color * tint;
   c.a *= alpha;
   float fill = type == Type::Filled ? Clamp01(fillAmount) : 1;
   if (preserveAspect && sprite && sprite->size().y > 0) {
@@ -36,7 +36,7 @@ void Image::Render(RenderContext& ctx, float alpha) {
 void RawImage::Render(RenderContext& ctx, float alpha) {
   RectTransform* rt = rectTransform();
   if (!rt || !texture) return;
-  Color c = color;
+  Color c = color * tint;
   c.a *= alpha;
   ctx.DrawQuad(texture, rt->localToWorld(), rt->rect(), c, false);
 }

@@ -69,7 +69,7 @@ void Text::Render(RenderContext& ctx, float alpha) {
   float w = textureSize_.x, h = textureSize_.y;
   float x = column == 0 ? r.x : column == 1 ? r.x + (r.width - w) / 2 : r.x + r.width - w;
   float y = row == 0 ? r.y + r.height - h : row == 1 ? r.y + (r.height - h) / 2 : r.y;
-  Color c = color;
+  Color c = color * tint;
   c.a *= alpha;
   ctx.DrawQuad(texture_, rt->localToWorld(), {x, y, w, h}, c, false);
 }

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/button.h"
+#include "engine/check_image.h"
+#include "engine/toggle.h"
+#include "ui_fixture.h"
+
+using namespace tisa::engine;
+using namespace tisa::engine::testing;
+
+namespace {
+
+struct ButtonScene {
+  World world;
+  GameObject* canvas = MakeCanvas(world);
+  GameObject* object = MakeBox(world, "Button", canvas, {0, 0}, {200, 100});
+  Button* button = object->AddComponent<Button>();
+  std::vector<std::string> calls;
+  ButtonScene() {
+    button->AddListener([this] { calls.push_back("first"); });
+    button->AddListener([this] { calls.push_back("second"); });
+    Frames(world);
+  }
+};
+
+}  // namespace
+
+TEST(Button, ClickRunsEveryHandlerInOrderAndOnlyOnTheButton) {
+  ButtonScene s;
+  Click(s.world, {960, 540});
+  EXPECT_EQ(s.calls, (std::vector<std::string>{"first", "second"}));
+  s.calls.clear();
+  Click(s.world, {1200, 540});  // beside the button
+  Drag(s.world, {960, 540}, {1200, 540});  // released elsewhere
+  EXPECT_TRUE(s.calls.empty());
+  // A handler added while the click runs waits for the next click.
+  s.button->AddListener([&] { s.button->AddListener([&] { s.calls.push_back("late"); }); });
+  Click(s.world, {960, 540});
+  EXPECT_EQ(s.calls, (std::vector<std::string>{"first", "second"}));
+}
+
+TEST(Button, PressableFlagAndCanvasGroupsStopClicksAndCodePresses) {
+  ButtonScene s;
+  s.button->interactable = false;
+  Click(s.world, {960, 540});
+  EXPECT_FALSE(s.button->Press());
+  EXPECT_TRUE(s.calls.empty());
+  EXPECT_EQ(s.button->state(), Button::State::Disabled);
+
+  s.button->interactable = true;
+  CanvasGroup* group = s.canvas->AddComponent<CanvasGroup>();
+  group->interactable = false;
+  Click(s.world, {960, 540});
+  EXPECT_TRUE(s.calls.empty());
+  group->interactable = true;
+  EXPECT_TRUE(s.button->Press());
+  EXPECT_EQ(s.calls.size(), 2u);
+}
+
+TEST(Button, DisabledButtonStillTakesTheClickFromWhatLiesBehind) {
+  ButtonScene s;
+  GameObject* inner = MakeBox(s.world, "Inner", s.object, {0, 0}, {50, 50});
+  auto* innerButton = inner->AddComponent<Button>();
+  innerButton->interactable = false;
+  Frames(s.world);
+  Click(s.world, {960, 540});
+  EXPECT_TRUE(s.calls.empty());
+}
+
+TEST(Button, TintFollowsTheStateWithoutTouchingTheGraphicsColour) {
+  ButtonScene s;
+  Image* image = s.object->GetComponent<Image>();
+  image->color = Color::Hex(0x336699);
+  s.button->fadeDuration = 0;
+  s.world.input().PointerMove(-1, {960, 540});
+  Frames(s.world);
+  EXPECT_EQ(s.button->state(), Button::State::Highlighted);
+  EXPECT_EQ(image->tint, s.button->highlightedColor);
+
+  s.world.input().PointerDown(-1, {960, 540});
+  Frames(s.world);
+  EXPECT_EQ(image->tint, s.button->pressedColor);
+  EXPECT_FLOAT_EQ(s.object->transform()->localScale().x, 0.95f);
+  s.world.input().PointerUp(-1, {960, 540});
+  s.world.input().PointerMove(-1, {100, 100});
+  Frames(s.world);
+  EXPECT_EQ(image->tint, s.button->normalColor);
+  EXPECT_FLOAT_EQ(s.object->transform()->localScale().x, 1.0f);
+
+  s.button->interactable = false;
+  Frames(s.world);
+  EXPECT_EQ(image->tint, s.button->disabledColor);
+  EXPECT_EQ(image->color, Color::Hex(0x336699));
+}
+
+TEST(Button, TintFadesOverItsDuration) {
+  ButtonScene s;
+  Image* image = s.object->GetComponent<Image>();
+  s.button->fadeDuration = 0.1f;
+  s.button->interactable = false;
+  Frames(s.world, 3);  // 0.05 s: about half way
+  EXPECT_GT(image->tint.a, s.button->disabledColor.a + 0.1f);
+  EXPECT_LT(image->tint.a, 1.0f);
+  Frames(s.world, 4);
+  EXPECT_EQ(image->tint, s.button->disabledColor);
+}
+
+TEST(Toggle, ClickFlipsTheValueShowsTheMarkAndTellsTheHandlers) {
+  World world;
+  GameObject* canvas = MakeCanvas(world);
+  GameObject* box = MakeBox(world, "Toggle", canvas, {0, 0}, {100, 100});
+  auto* toggle = box->AddComponent<Toggle>();
+  GameObject* markObject = world.CreateObject("Mark", box->transform(), true);
+  Rt(markObject)->SetSizeDelta({40, 40});
+  toggle->checkmark = markObject->AddComponent<CheckImage>();
+  std::vector<bool> seen;
+  toggle->onValueChanged.push_back([&](bool on) { seen.push_back(on); });
+  Frames(world);
+  EXPECT_FALSE(toggle->isOn());
+  EXPECT_FALSE(toggle->checkmark->isChecked());
+
+  Click(world, {960, 540});  // on the mark: it passes the click to the toggle
+  EXPECT_TRUE(toggle->isOn());
+  EXPECT_TRUE(toggle->checkmark->isChecked());
+  Click(world, {960, 540});
+  toggle->SetIsOn(false);  // no change, no call
+  toggle->SetIsOnWithoutNotify(true);
+  EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+  EXPECT_TRUE(toggle->checkmark->isChecked());
+}
+
+TEST(CheckImage, AHiddenMarkLetsThePointerThrough) {
+  World world;
+  GameObject* canvas = MakeCanvas(world);
+  GameObject* under = MakeBox(world, "Under", canvas, {0, 0}, {100, 100});
+  GameObject* markObject = world.CreateObject("Mark", canvas->transform(), true);
+  Rt(markObject)->SetSizeDelta({100, 100});
+  auto* mark = markObject->AddComponent<CheckImage>();
+  Frames(world);
+  EXPECT_EQ(world.eventSystem().RaycastAt({960, 540}), markObject);
+  mark->SetChecked(false);
+  EXPECT_EQ(world.eventSystem().RaycastAt({960, 540}), under);
+}
