@@ -16,6 +16,8 @@ LogSink& Sink() {
 
 LogSink SetLogSink(LogSink sink) { return std::exchange(Sink(), std::move(sink)); }
 
+bool HasLogSink() { return static_cast<bool>(Sink()); }
+
 void GameLog(std::string_view line) {
   if (const LogSink& sink = Sink()) {
     sink(line);

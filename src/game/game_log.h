@@ -12,6 +12,9 @@ using LogSink = std::function<void(std::string_view)>;
 // Replaces the sink; an empty sink restores stderr. Returns the previous sink.
 LogSink SetLogSink(LogSink sink);
 
+// True when a sink other than stderr is installed.
+bool HasLogSink();
+
 // Writes one line through the current sink.
 void GameLog(std::string_view line);
 

@@ -13,9 +13,12 @@ void ApplyScore(StageCounters& counters, int start2, int start3) {
   counters.uiCount = start3;
 }
 
-bool CountMove(StageCounters& counters) {
+void AdvanceMove(StageCounters& counters) {
   counters.moveCount += 1;
   counters.uiCount -= 1;
+}
+
+bool ApplyStarThresholds(StageCounters& counters) {
   if (counters.moveCount == counters.currentStart3) {
     counters.uiCount = counters.currentStart2;
     counters.starCount -= 1;
@@ -27,6 +30,11 @@ bool CountMove(StageCounters& counters) {
     return true;
   }
   return false;
+}
+
+bool CountMove(StageCounters& counters) {
+  AdvanceMove(counters);
+  return ApplyStarThresholds(counters);
 }
 
 }  // namespace tisa::game

@@ -19,7 +19,13 @@ void ResetForStageStart(StageCounters& counters);
 // The thresholds read from a map's first Score element.
 void ApplyScore(StageCounters& counters, int start2, int start3);
 
-// Counts one move. Returns true when it cost a star (the board then changes its
+// The first half of a move: one more move, one fewer before the next star is lost.
+void AdvanceMove(StageCounters& counters);
+// The second half: loses a star when the move count has just reached a threshold.
+// Returns true when it did.
+bool ApplyStarThresholds(StageCounters& counters);
+
+// Counts one move (both halves). Returns true when it cost a star (the board then changes its
 // background). The star is lost on exactly the Start3-th move and on exactly the
 // (Start3 + Start2)-th move, so a stage never drops below one star.
 bool CountMove(StageCounters& counters);

@@ -1,0 +1,30 @@
+#pragma once
+// The language picker of the settings screen: one label per language in Lang order, one of
+// them shown, and two buttons stepping through them. Each step applies and stores the
+// language at once.
+
+#include <vector>
+
+#include "engine/button.h"
+#include "engine/component.h"
+#include "engine/game_object.h"
+
+namespace tisa::game {
+
+class LanguageSet : public engine::Component {
+ public:
+  std::vector<engine::GameObject*> list;  // labels in Lang order
+  int currentLan = 0;
+  engine::Button* minus = nullptr;
+  engine::Button* plus = nullptr;
+
+  void Start() override;
+  void Plus();
+  void Minus();
+  void SetLanguage();
+
+ private:
+  void Show(bool shown);
+};
+
+}  // namespace tisa::game
