@@ -372,9 +372,10 @@ def paper_grain(s, rng, col="#7a5a3a", count=160, opacity=0.07):
     for _ in range(count):
         x, y = rng.uniform(0, W), rng.uniform(0, H)
         a = rng.uniform(0, math.pi)
-        ln = rng.uniform(10, 40)
+        ln = rng.uniform(6, 22)
         segs.append((x, y, x + math.cos(a) * ln, y + math.sin(a) * ln))
-    s.path(many_lines(segs), stroke=col, width=DETAIL, opacity=opacity * 0.8)
+    # barely there: fibres of the paper, never scratches on the picture
+    s.path(many_lines(segs), stroke=col, width=DETAIL, opacity=opacity * 0.5)
 
 
 def vignette(s, col, strength):
