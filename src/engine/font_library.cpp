@@ -22,8 +22,8 @@ const char* FaceFile(FontFace face) {
 
 std::optional<std::filesystem::path> FindFaceFile(const std::optional<std::filesystem::path>& folder,
                                                   FontFace face) {
-  if (!folder) return FindResource(std::string("fonts/") + FaceFile(face), {".woff2", ".otf", ".ttf"});
-  for (const char* ext : {".woff2", ".otf", ".ttf"}) {
+  if (!folder) return FindResource(std::string("fonts/") + FaceFile(face), {".otf", ".ttf"});
+  for (const char* ext : {".otf", ".ttf"}) {
     std::filesystem::path file = *folder / (std::string(FaceFile(face)) + ext);
     std::error_code ec;
     if (std::filesystem::is_regular_file(file, ec)) return file;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <thread>
 #include <vector>
 
@@ -12,6 +13,12 @@
 using namespace tisa::engine;
 
 namespace {
+
+// The media tests never reach a real sound card, however CTest passes the environment.
+const bool kDummyAudio = [] {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  return true;
+}();
 
 // A silent service (the tests run with SDL_AUDIODRIVER=dummy) on a clock the test moves.
 struct SilentAudio : ::testing::Test {

@@ -17,6 +17,9 @@ language, plus fixed blocks so that text written later rarely misses a glyph:
 The Korean face also serves English, Spanish, German, Russian, French and Vietnamese.
 Run it again after new text resources arrive:  tools/build-fonts/build_fonts.py
 It needs python3-fonttools and fonts-noto-cjk (scripts/deps/test-media.txt).
+
+The subsets are plain OpenType (CFF) files: WOFF2 would be a third smaller, but Debian's
+FreeType 2.12 leaks a little memory each time it opens a WOFF2 face.
 """
 
 import argparse
@@ -34,11 +37,11 @@ COPYRIGHT = "/usr/share/doc/fonts-noto-cjk/copyright"
 
 # Output file, index in the Debian collection, and the languages whose text it carries.
 FACES = {
-    "Korean": ("NotoSansCJKkr-Subset.woff2", "Noto Sans CJK KR",
+    "Korean": ("NotoSansCJKkr-Subset.otf", "Noto Sans CJK KR",
                ["kor", "eng", "esp", "deu", "rus", "fre", "vie"]),
-    "Japanese": ("NotoSansCJKjp-Subset.woff2", "Noto Sans CJK JP", ["jap"]),
-    "ChineseS": ("NotoSansCJKsc-Subset.woff2", "Noto Sans CJK SC", ["chis"]),
-    "ChineseT": ("NotoSansCJKtc-Subset.woff2", "Noto Sans CJK TC", ["chit"]),
+    "Japanese": ("NotoSansCJKjp-Subset.otf", "Noto Sans CJK JP", ["jap"]),
+    "ChineseS": ("NotoSansCJKsc-Subset.otf", "Noto Sans CJK SC", ["chis"]),
+    "ChineseT": ("NotoSansCJKtc-Subset.otf", "Noto Sans CJK TC", ["chit"]),
 }
 
 CODES = ["kor", "eng", "esp", "deu", "rus", "jap", "chis", "chit", "fre", "vie"]
@@ -204,7 +207,7 @@ def face_index(name):
     raise SystemExit(f"{name} not found in {SOURCE}")
 
 
-def build_face(face, chars, out_dir):
+def build_face(face, chars, needed, out_dir):
     file_name, full_name, _ = FACES[face]
     options = subset.Options()
     options.font_number = face_index(full_name)
@@ -213,16 +216,16 @@ def build_face(face, chars, out_dir):
     options.layout_features = ["kern", "liga", "locl", "ccmp", "mark", "mkmk", "palt"]
     options.notdef_outline = True
     options.name_legacy = True
-    options.flavor = "woff2"
     font = subset.load_font(SOURCE, options, dontLoadGlyphNames=True)
     available = set(font.getBestCmap().keys())
     wanted = chars & available
+    lost = sorted(needed - available)
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=sorted(wanted))
     subsetter.subset(font)
     path = os.path.join(out_dir, file_name)
     subset.save_font(font, path, options)
-    return path, len(wanted), len(chars - available)
+    return path, len(wanted), lost
 
 
 def write_licence(out_dir):
@@ -256,12 +259,14 @@ def main():
     found = resource_characters(args.resources)
     common = common_block()
     for face, (_, _, codes) in FACES.items():
-        chars = common | BLOCKS[face]()
+        needed = set()
         for code in codes:
-            chars |= found.get(code, set())
-        path, kept, missing = build_face(face, chars, out_dir)
-        print(f"{face}: {kept} characters, {os.path.getsize(path) // 1024} KB -> {path}"
-              + (f" ({missing} wanted characters are not in the source face)" if missing else ""))
+            needed |= found.get(code, set())
+        path, kept, lost = build_face(face, common | BLOCKS[face]() | needed, needed, out_dir)
+        print(f"{face}: {kept} characters, {os.path.getsize(path) // 1024} KB -> {os.path.relpath(path)}")
+        if lost:
+            # Another face may still draw them (the game falls back glyph by glyph).
+            print(f"  not in this face: {' '.join(f'U+{c:04X}' for c in lost)}")
     write_licence(out_dir)
 
 
