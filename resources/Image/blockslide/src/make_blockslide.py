@@ -51,7 +51,7 @@ def shadow(s, cx, cy, rx, ry):
 # The room picture is drawn with its opening at the bottom; the board turns it.
 
 DOOR0, DOOR1 = 80, 176       # the doorway: the middle 96 units of the bottom wall
-WALL = 22
+WALL = 24           # the same wall thickness as the rooms of the sliding board
 
 
 def wall_d(o=GAP, t=WALL):
