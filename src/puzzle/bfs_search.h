@@ -41,7 +41,9 @@ class BfsSearch {
   }
 
  private:
-  static constexpr std::uint32_t kEmpty = 0xffffffffu;
+  // A table entry holds the state's index and 32 bits of its hash, so most
+  // probes are settled without comparing keys.
+  static constexpr std::uint64_t kEmpty = ~std::uint64_t{0};
   static constexpr std::uint32_t kRoot = 0xffffffffu;
 
   BfsResult search() {
@@ -88,19 +90,21 @@ class BfsSearch {
   const std::uint8_t* key(std::size_t i) const { return keys_.data() + i * key_size_; }
 
   std::size_t bytes() const {
-    return keys_.capacity() + parent_.capacity() * 4 + move_.capacity() * 4 + table_.size() * 4;
+    return keys_.capacity() + parent_.capacity() * 4 + move_.capacity() * 4 + table_.size() * 8;
   }
 
-  std::size_t slot_of(const std::uint8_t* k) const {
-    return static_cast<std::size_t>(hash_bytes(k, key_size_)) & (table_.size() - 1);
+  std::uint64_t hash_of(const std::uint8_t* k) const { return hash_bytes(k, key_size_); }
+  static std::uint64_t entry(std::uint64_t h, std::size_t index) {
+    return (h & 0xffffffff00000000ull) | static_cast<std::uint32_t>(index);
   }
 
   void insert(const std::uint8_t* k, std::uint32_t parent, std::uint32_t move) {
     std::size_t mask = table_.size() - 1;
-    for (std::size_t s = slot_of(k);; s = (s + 1) & mask) {
-      std::uint32_t at = table_[s];
+    std::uint64_t h = hash_of(k);
+    for (std::size_t s = static_cast<std::size_t>(h) & mask;; s = (s + 1) & mask) {
+      std::uint64_t at = table_[s];
       if (at == kEmpty) {
-        table_[s] = static_cast<std::uint32_t>(count_);
+        table_[s] = entry(h, count_);
         keys_.insert(keys_.end(), k, k + key_size_);
         parent_.push_back(parent);
         move_.push_back(move);
@@ -108,19 +112,22 @@ class BfsSearch {
         if (count_ * 2 > table_.size()) grow();
         return;
       }
-      if (std::memcmp(key(at), k, key_size_) == 0) return;
+      if ((at >> 32) == (h >> 32) &&
+          std::memcmp(key(static_cast<std::uint32_t>(at)), k, key_size_) == 0)
+        return;
     }
   }
 
   void grow() {
-    std::vector<std::uint32_t> old;
+    std::vector<std::uint64_t> old;
     old.swap(table_);
     table_.assign(old.size() * 2, kEmpty);
     std::size_t mask = table_.size() - 1;
-    for (std::uint32_t i = 0; i < count_; ++i) {
-      std::size_t s = slot_of(key(i));
+    for (std::size_t i = 0; i < count_; ++i) {
+      std::uint64_t h = hash_of(key(i));
+      std::size_t s = static_cast<std::size_t>(h) & mask;
       while (table_[s] != kEmpty) s = (s + 1) & mask;
-      table_[s] = i;
+      table_[s] = entry(h, i);
     }
   }
 
@@ -139,7 +146,7 @@ class BfsSearch {
   std::vector<std::uint8_t> keys_;
   std::vector<std::uint32_t> parent_;
   std::vector<std::uint32_t> move_;
-  std::vector<std::uint32_t> table_;
+  std::vector<std::uint64_t> table_;
   std::size_t count_ = 0;
 };
 

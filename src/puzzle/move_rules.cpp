@@ -1,10 +1,11 @@
 #include "puzzle/move_rules.h"
 
+#include <algorithm>
+
 namespace tisa::puzzle {
 
 MoveRules::MoveRules(const RoomStage& stage, const RoomState& state, Direction d)
-    : stage_(stage), state_(state), d_(d),
-      in_set_(static_cast<std::size_t>(state.cell_count()), 0) {
+    : stage_(stage), state_(state), d_(d) {
   heroine_ = state.find_piece(Piece::Heroine);
   fox_ = state.find_piece(Piece::Fox);
 }
@@ -28,12 +29,27 @@ int MoveRules::partner(int c) const {
   return k.linked() ? c + k.link_offset : -1;
 }
 
+bool MoveRules::has(int c) const {
+  for (int i = 0; i < slots_; ++i)
+    if (slot_[static_cast<std::size_t>(i)] == c) return in_[static_cast<std::size_t>(i)];
+  return false;
+}
+
 void MoveRules::add(int c) {
-  if (c >= 0) in_set_[static_cast<std::size_t>(c)] = 1;
+  if (c < 0) return;
+  for (int i = 0; i < slots_; ++i)
+    if (slot_[static_cast<std::size_t>(i)] == c) {
+      in_[static_cast<std::size_t>(i)] = true;
+      return;
+    }
+  slot_[static_cast<std::size_t>(slots_)] = c;
+  in_[static_cast<std::size_t>(slots_)] = true;
+  ++slots_;
 }
 
 void MoveRules::remove(int c) {
-  if (c >= 0) in_set_[static_cast<std::size_t>(c)] = 0;
+  for (int i = 0; i < slots_; ++i)
+    if (slot_[static_cast<std::size_t>(i)] == c) in_[static_cast<std::size_t>(i)] = false;
 }
 
 void MoveRules::remove_with_partner(int c) {
@@ -89,8 +105,9 @@ void MoveRules::add_fox_after_heroine() {
 
 std::vector<int> MoveRules::members() const {
   std::vector<int> out;
-  for (int c = 0; c < state_.cell_count(); ++c)
-    if (in_set_[static_cast<std::size_t>(c)]) out.push_back(c);
+  for (int i = 0; i < slots_; ++i)
+    if (in_[static_cast<std::size_t>(i)]) out.push_back(slot_[static_cast<std::size_t>(i)]);
+  std::sort(out.begin(), out.end());  // the set's order: ascending cell number
   return out;
 }
 

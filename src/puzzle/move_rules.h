@@ -4,6 +4,7 @@
 // directly, linked pairs go together, the fox's room goes with the heroine's,
 // and a room that would leave the board or run into a room that stays stays,
 // with everything coupled to it. Rooms never push other rooms.
+#include <array>
 #include <vector>
 
 #include "puzzle/direction.h"
@@ -30,7 +31,7 @@ class MoveRules {
   void add(int c);
   void remove(int c);
   void remove_with_partner(int c);
-  bool has(int c) const { return c >= 0 && in_set_[static_cast<std::size_t>(c)] != 0; }
+  bool has(int c) const;
   int partner(int c) const;
   bool fox_cannot_follow(int fox) const;
   std::vector<int> members() const;
@@ -41,7 +42,11 @@ class MoveRules {
   int heroine_ = -1;
   int fox_ = -1;
   bool heroine_joined_ = false;
-  std::vector<char> in_set_;
+  // The move set never holds more than the pushed room, its partner, the
+  // heroine's or fox's room and the fox's partner: a few slots suffice.
+  std::array<int, 8> slot_{};
+  std::array<bool, 8> in_{};
+  int slots_ = 0;
 };
 
 // Convenience form of MoveRules::movable_rooms.

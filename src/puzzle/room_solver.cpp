@@ -40,6 +40,7 @@ class RoomSpace {
     RoomState s = RoomState::from_key(key, stage_.cell_count());
     std::vector<std::uint8_t> child(key_size());
     for (const RoomMove& m : candidate_moves(stage_, s)) {
+      if (surely_refused(s, m)) continue;
       RoomMoveResult r = apply(stage_, s, m);
       if (r.outcome == MoveOutcome::Refused || r.outcome == MoveOutcome::Lost) continue;
       if (r.timing_dependent && !allow_timing_) continue;
@@ -49,6 +50,15 @@ class RoomSpace {
   }
 
  private:
+  // A lone room (no partner, no heroine, so nothing goes with it) moves only
+  // into an empty cell; skipping the rest saves most of the work on full boards.
+  bool surely_refused(const RoomState& s, const RoomMove& m) const {
+    if (m.kind != RoomMove::Kind::Push) return false;
+    if (stage_.kind_at(s, m.cell).linked() || s.piece(m.cell) == Piece::Heroine) return false;
+    int front = stage_.neighbour(m.cell, m.dir);
+    return front < 0 || s.has_room(front);
+  }
+
   const RoomStage& stage_;
   const RoomState& from_;
   bool allow_timing_;
