@@ -347,10 +347,12 @@ SoundHandle AudioSystem::Play(const ClipPtr& clip, AudioGroup group, bool loop, 
   Reap();
   Voice voice{clip, group, std::clamp(volume, 0.0f, 1.0f), loop, -1, clip->streamed, Now()};
   uint32_t id = nextId_++;
+  // One streamed clip plays at a time: a new one ends the one before, with or without a device.
+  if (clip->streamed) std::erase_if(voices_, [](const auto& entry) { return entry.second.music; });
   if (open_) {
     if (!EnsureLoaded(*clip)) return {};
     if (clip->streamed) {
-      Mix_HaltMusic();  // one streamed clip plays at a time
+      Mix_HaltMusic();
       Mix_VolumeMusic(MixVolume(group, voice.volume));
       if (Mix_PlayMusic(clip->music, loop ? -1 : 0) != 0) {
         LogWarning("audio: could not play " + clip->path + ": " + Mix_GetError());

@@ -54,7 +54,7 @@ struct AudioOptions {
   int frequency = 44100;
   int chunkSize = 1024;         // sample frames per mix
   int channels = 32;            // sounds that can play at once
-  size_t clipBudgetBytes = 48u << 20;  // decoded clips kept in memory
+  size_t clipBudgetBytes = 24u << 20;  // decoded clips kept in memory
 };
 
 struct AudioFormat {

@@ -100,8 +100,11 @@ const StringTable& Localization::Table(const std::string& language) {
   if (folder_) {
     text = ReadWholeFile(*folder_ / (language + ".tsv"));
     if (!text) Log("string table not found: " + (*folder_ / (language + ".tsv")).string());
+  } else if (auto file = FindResource("Localization/" + language, {".tsv"})) {
+    text = ReadWholeFile(*file);
+    if (!text) LogWarning("string table unreadable: " + file->string());
   } else {
-    text = LoadTextResource("Localization/" + language);
+    Log("string table not found: Localization/" + language);
   }
   StringTable table;
   if (text) {

@@ -104,6 +104,14 @@ TEST_F(SilentAudio, ClipsAreCachedAndMusicIsStreamed) {
   EXPECT_FALSE(beep->streamed);
   EXPECT_TRUE(tune->streamed);
   EXPECT_EQ(audio.DecodedBytes(), 0u);  // nothing decoded without a device
+
+  // One streamed clip at a time, as with a device.
+  SoundHandle first = audio.Play(tune, AudioGroup::Music, true);
+  SoundHandle voice = audio.Play(beep, AudioGroup::Voice);
+  SoundHandle second = audio.Play(tune, AudioGroup::Music);
+  EXPECT_FALSE(audio.IsPlaying(first));
+  EXPECT_TRUE(audio.IsPlaying(second));
+  EXPECT_TRUE(audio.IsPlaying(voice));
 }
 
 TEST_F(SilentAudio, MissingOrBrokenClipIsLoggedAndSilent) {
