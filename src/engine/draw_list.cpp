@@ -5,6 +5,7 @@
 #include "engine/canvas.h"
 #include "engine/game_object.h"
 #include "engine/layout_group.h"
+#include "engine/rect_mask.h"
 #include "engine/rect_transform.h"
 #include "engine/sprite_renderer.h"
 #include "engine/world.h"
@@ -12,15 +13,31 @@
 namespace tisa::engine {
 namespace {
 
-void CollectCanvas(GameObject* o, float alpha, bool blocks, std::vector<DrawItem>& out) {
+Rect Overlap(const Rect& a, const Rect& b) {
+  float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+struct Clip {
+  bool on = false;
+  Rect rect;
+};
+
+void CollectCanvas(GameObject* o, float alpha, bool blocks, Clip clip, std::vector<DrawItem>& out) {
   if (!o->activeSelf()) return;
   if (auto* group = o->GetComponent<CanvasGroup>(); group && group->enabled()) {
     alpha *= group->alpha;
     blocks = blocks && group->blocksRaycasts;
   }
+  if (auto* mask = o->GetComponent<RectMask>(); mask && mask->enabled())
+    if (auto* rt = dynamic_cast<RectTransform*>(o->transform())) {
+      clip.rect = clip.on ? Overlap(clip.rect, rt->WorldRect()) : rt->WorldRect();
+      clip.on = true;
+    }
   for (auto* g : o->GetComponents<Graphic>())
-    if (g->enabled()) out.push_back({nullptr, g, alpha, blocks});
-  for (Transform* child : o->transform()->children()) CollectCanvas(child->gameObject(), alpha, blocks, out);
+    if (g->enabled()) out.push_back({nullptr, g, alpha, blocks, clip.on, clip.rect});
+  for (Transform* child : o->transform()->children()) CollectCanvas(child->gameObject(), alpha, blocks, clip, out);
 }
 
 void LayoutTree(Transform* t) {
@@ -52,7 +69,7 @@ DrawList CollectDrawList(World& world) {
   };
   size_t i = 0;
   for (; i < canvases.size() && canvases[i]->sortingOrder < 0; ++i)
-    CollectCanvas(canvases[i]->gameObject(), parentAlpha(canvases[i]), true, list.items);
+    CollectCanvas(canvases[i]->gameObject(), parentAlpha(canvases[i]), true, {}, list.items);
 
   list.worldBegin = list.items.size();
   std::vector<SpriteRenderer*> sprites;
@@ -65,11 +82,11 @@ DrawList CollectDrawList(World& world) {
     if (a.first->sortingOrder != b.first->sortingOrder) return a.first->sortingOrder < b.first->sortingOrder;
     return a.second > b.second;  // farther (larger z) first
   });
-  for (auto& [s, z] : keyed) list.items.push_back({s, nullptr, 1, true});
+  for (auto& [s, z] : keyed) list.items.push_back({s, nullptr, 1, true, false, {}});
   list.worldEnd = list.items.size();
 
   for (; i < canvases.size(); ++i)
-    CollectCanvas(canvases[i]->gameObject(), parentAlpha(canvases[i]), true, list.items);
+    CollectCanvas(canvases[i]->gameObject(), parentAlpha(canvases[i]), true, {}, list.items);
   return list;
 }
 

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/math.h"
+
 namespace tisa::engine {
 
 class World;
@@ -17,6 +19,8 @@ struct DrawItem {
   Graphic* graphic = nullptr;
   float alpha = 1;             // product of the canvas groups above a graphic
   bool blocksRaycasts = true;  // false under a canvas group that does not block
+  bool clipped = false;        // under a RectMask: drawn and hit only inside `clip`
+  Rect clip;                   // interface space (origin at the screen centre, y up)
 };
 
 struct DrawList {

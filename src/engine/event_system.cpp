@@ -48,7 +48,8 @@ GameObject* EventSystem::RaycastAt(Vector2 screen) const {
   // Canvases share the design canvas' space (origin at the centre).
   Vector2 ui{screen.x - kDesignWidth / 2, screen.y - kDesignHeight / 2};
   auto hitGraphic = [&](const DrawItem& item) {
-    return item.graphic && item.blocksRaycasts && item.graphic->raycastTarget && item.graphic->HitTest(ui);
+    return item.graphic && item.blocksRaycasts && item.graphic->raycastTarget && (!item.clipped || item.clip.Contains(ui)) &&
+           item.graphic->HitTest(ui);
   };
   for (size_t i = list.items.size(); i > list.worldEnd; --i)
     if (hitGraphic(list.items[i - 1])) return list.items[i - 1].graphic->gameObject();

@@ -146,7 +146,10 @@ void Renderer::Draw(World& world) {
   RunLayout(world);
   DrawList list = CollectDrawList(world);
   RenderContext ctx(sdl_, *pictures_, windowScale_, cam);
+  bool clipping = false;
   for (const DrawItem& item : list.items) {
+    if (item.clipped || clipping) SetClip(item);
+    clipping = item.clipped;
     if (item.graphic) {
       item.graphic->Render(ctx, item.alpha);
     } else if (SpriteRenderer* s = item.sprite; s && s->sprite) {
@@ -155,7 +158,22 @@ void Renderer::Draw(World& world) {
                      true, s->flipX, s->flipY);
     }
   }
+  if (clipping) SDL_RenderSetClipRect(sdl_, nullptr);
   lastDrawCount_ = list.items.size();
+}
+
+void Renderer::SetClip(const DrawItem& item) {
+  if (!item.clipped) {
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    return;
+  }
+  // Interface space (y up, origin at the centre) to the canvas' pixels (y down), outwards.
+  const Rect& c = item.clip;
+  int x0 = int(std::floor(c.x + kDesignWidth / 2)), x1 = int(std::ceil(c.x + c.width + kDesignWidth / 2));
+  int y0 = int(std::floor(kDesignHeight / 2 - (c.y + c.height))), y1 = int(std::ceil(kDesignHeight / 2 - c.y));
+  SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  if (r.w == 0 || r.h == 0) r = {-1, -1, 1, 1};  // an empty mask shows nothing
+  SDL_RenderSetClipRect(sdl_, &r);
 }
 
 bool Renderer::Screenshot(const std::string& file) {

@@ -15,6 +15,7 @@ namespace tisa::engine {
 
 class World;
 class Sprite;
+struct DrawItem;
 class Camera;
 
 // What a component needs to draw itself.
@@ -63,6 +64,8 @@ class Renderer {
   size_t lastDrawCount() const { return lastDrawCount_; }
 
  private:
+  // Limits drawing to the item's mask, or lifts the limit.
+  void SetClip(const DrawItem& item);
   SDL_Renderer* sdl_;
   std::unique_ptr<PictureCache> pictures_;
   float windowScale_ = 1;
