@@ -66,21 +66,28 @@ int slide_target(const BlockStage& stage, const std::vector<char>& occ, int piec
   return (y + step_y(d)) * stage.columns + x + step_x(d);
 }
 
-BlockMoveResult apply(const BlockStage& stage, const BlockState& state, const BlockMove& move) {
+BlockMoveResult finish_slide(const BlockStage& stage, const BlockState& state, int piece, int target) {
   BlockMoveResult r;
   r.state = state;
-  if (move.cell < 0 || move.cell >= stage.cell_count()) return r;
-  int piece = stage.piece_at(state, move.cell);
-  if (piece < 0 || stage.pieces[static_cast<std::size_t>(piece)].locked) return r;
-  int target = slide_target(stage, stage.occupancy(state), piece, move.cell, move.dir);
-  if (target < 0) return r;
-  bool heroine_here = state.heroine_cell == move.cell && stage.pieces[static_cast<std::size_t>(piece)].room;
+  const BlockPiece& p = stage.pieces[static_cast<std::size_t>(piece)];
+  int from = state.anchor[static_cast<std::size_t>(piece)];
   r.state.anchor[static_cast<std::size_t>(piece)] = static_cast<std::uint8_t>(target);
-  if (heroine_here) r.state.heroine_cell = static_cast<std::uint8_t>(target);  // she rides along
-  if (stage.pieces[static_cast<std::size_t>(piece)].room) r.walked = walk_test(stage, r.state, piece);
+  if (p.room && state.heroine_cell == from) r.state.heroine_cell = static_cast<std::uint8_t>(target);
+  if (p.room) r.walked = walk_test(stage, r.state, piece);
   stage.canonicalize(r.state);
   r.outcome = stage.heroine_on_goal(r.state) ? MoveOutcome::Cleared : MoveOutcome::Continues;
   return r;
+}
+
+BlockMoveResult apply(const BlockStage& stage, const BlockState& state, const BlockMove& move) {
+  BlockMoveResult refused;
+  refused.state = state;
+  if (move.cell < 0 || move.cell >= stage.cell_count()) return refused;
+  int piece = stage.piece_at(state, move.cell);
+  if (piece < 0 || stage.pieces[static_cast<std::size_t>(piece)].locked) return refused;
+  int target = slide_target(stage, stage.occupancy(state), piece, move.cell, move.dir);
+  if (target < 0) return refused;
+  return finish_slide(stage, state, piece, target);
 }
 
 std::vector<BlockMove> candidate_moves(const BlockStage& stage, const BlockState& state) {

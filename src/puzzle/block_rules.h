@@ -23,6 +23,10 @@ int slide_target(const BlockStage& stage, const std::vector<char>& occupancy, in
 
 BlockMoveResult apply(const BlockStage& stage, const BlockState& state, const BlockMove& move);
 
+// The rest of a slide the rule has allowed: the piece goes to `target`, the
+// heroine rides along in her room, then the walk test.
+BlockMoveResult finish_slide(const BlockStage& stage, const BlockState& state, int piece, int target);
+
 // Four slides for every piece that is not fixed; some may be refused.
 std::vector<BlockMove> candidate_moves(const BlockStage& stage, const BlockState& state);
 

@@ -35,14 +35,15 @@ class BlockSpace {
   template <class Emit>
   void expand(const std::uint8_t* key, Emit&& emit) const {
     BlockState s = BlockState::from_key(key, stage_.pieces.size());
-    std::vector<char> occ = stage_.occupancy(s);
+    stage_.fill_occupancy(s, occ_);
     std::vector<std::uint8_t> child(key_size());
     for (std::size_t i = 0; i < stage_.pieces.size(); ++i) {
       if (stage_.pieces[i].locked) continue;
       for (Direction d : kDirections) {
-        if (slide_target(stage_, occ, static_cast<int>(i), s.anchor[i], d) < 0) continue;
+        int target = slide_target(stage_, occ_, static_cast<int>(i), s.anchor[i], d);
+        if (target < 0) continue;
         BlockMove m{s.anchor[i], d};
-        BlockMoveResult r = apply(stage_, s, m);
+        BlockMoveResult r = finish_slide(stage_, s, static_cast<int>(i), target);
         r.state.write_key(child.data());
         emit(encode(m), child.data(), r.outcome == MoveOutcome::Cleared);
       }
@@ -52,6 +53,7 @@ class BlockSpace {
  private:
   const BlockStage& stage_;
   BlockState from_;
+  mutable std::vector<char> occ_;  // reused occupancy buffer
 };
 
 }  // namespace

@@ -23,10 +23,21 @@ std::vector<int> BlockStage::cells_of(int piece, int anchor) const {
 }
 
 std::vector<char> BlockStage::occupancy(const BlockState& s) const {
-  std::vector<char> occ = fixed_cells;
-  for (std::size_t i = 0; i < pieces.size(); ++i)
-    for (int c : cells_of(static_cast<int>(i), s.anchor[i])) occ[static_cast<std::size_t>(c)] = 1;
+  std::vector<char> occ;
+  fill_occupancy(s, occ);
   return occ;
+}
+
+void BlockStage::fill_occupancy(const BlockState& s, std::vector<char>& occ) const {
+  occ.assign(fixed_cells.begin(), fixed_cells.end());
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const BlockPiece& p = pieces[i];
+    int w = p.type == DLCBlockType::Horizontal ? p.length : p.type == DLCBlockType::Squeare ? 2 : 1;
+    int h = p.type == DLCBlockType::Vertical ? p.length : p.type == DLCBlockType::Squeare ? 2 : 1;
+    if (p.type == DLCBlockType::None) continue;
+    for (int dy = 0; dy < h; ++dy)
+      for (int dx = 0; dx < w; ++dx) occ[static_cast<std::size_t>(s.anchor[i] + dx + dy * columns)] = 1;
+  }
 }
 
 int BlockStage::piece_at(const BlockState& s, int cell) const {

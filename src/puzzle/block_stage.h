@@ -24,6 +24,8 @@ class BlockStage {
   std::vector<int> cells_of(int piece, int anchor) const;
   // The occupancy grid of a state, by cell index.
   std::vector<char> occupancy(const BlockState& s) const;
+  // The same into a buffer the caller reuses.
+  void fill_occupancy(const BlockState& s, std::vector<char>& out) const;
   // Index of the piece anchored at this cell, or -1.
   int piece_at(const BlockState& s, int cell) const;
   // Index of the room standing in this cell, or -1.
