@@ -148,8 +148,11 @@ static size_t LastBreak(const std::u32string& line) {
 }
 
 std::vector<std::u32string> TextRenderer::Lines(std::string_view text, const TextStyle& style) {
-  std::u32string all = DecodeUtf8(text);
-  std::erase(all, U'\r');
+  std::u32string all;
+  for (char32_t ch : DecodeUtf8(text)) {
+    if (ch == U'\t') all += U"    ";
+    else if (ch == U'\n' || ch >= 0x20) all += ch;  // other control characters draw nothing
+  }
   FontFace primary = FontLibrary::FaceForLanguage(style.language);
   std::vector<std::u32string> lines;
   size_t start = 0;
@@ -221,18 +224,23 @@ int TextRenderer::LineWidth(std::u32string_view line, const TextStyle& style) {
   return total;
 }
 
-TextSize TextRenderer::Measure(std::string_view text, const TextStyle& style) {
-  TextSize size;
-  TTF_Font* font = FontFor(FontLibrary::FaceForLanguage(style.language), style.pixelSize);
-  if (!font || text.empty()) return size;
-  std::vector<std::u32string> lines = Lines(text, style);
-  size.lines = static_cast<int>(lines.size());
-  for (const auto& line : lines) size.width = std::max(size.width, LineWidth(line, style));
-  if (style.wrapWidth > 0) size.width = style.wrapWidth;
-  int skip = static_cast<int>(std::lround(TTF_FontLineSkip(font) * std::max(0.0f, style.lineSpacing)));
-  size.height = skip * (size.lines - 1) + TTF_FontHeight(font);
-  return size;
+TextRenderer::Layout TextRenderer::Arrange(std::string_view text, const TextStyle& style) {
+  Layout layout;
+  layout.font = FontFor(FontLibrary::FaceForLanguage(style.language), style.pixelSize);
+  if (!layout.font || text.empty()) return layout;
+  layout.lines = Lines(text, style);
+  for (const auto& line : layout.lines) {
+    layout.widths.push_back(LineWidth(line, style));
+    layout.size.width = std::max(layout.size.width, layout.widths.back());
+  }
+  if (style.wrapWidth > 0) layout.size.width = style.wrapWidth;
+  layout.size.lines = static_cast<int>(layout.lines.size());
+  layout.skip = static_cast<int>(std::lround(TTF_FontLineSkip(layout.font) * std::max(0.0f, style.lineSpacing)));
+  layout.size.height = layout.skip * (layout.size.lines - 1) + TTF_FontHeight(layout.font);
+  return layout;
 }
+
+TextSize TextRenderer::Measure(std::string_view text, const TextStyle& style) { return Arrange(text, style).size; }
 
 void TextRenderer::DrawLine(SDL_Surface* target, std::u32string_view line, const TextStyle& style, int x,
                             int baseline) {
@@ -252,7 +260,8 @@ void TextRenderer::DrawLine(SDL_Surface* target, std::u32string_view line, const
 }
 
 SurfacePtr TextRenderer::Render(std::string_view text, const TextStyle& style) {
-  TextSize size = Measure(text, style);
+  Layout layout = Arrange(text, style);
+  const TextSize& size = layout.size;
   if (size.width <= 0 || size.height <= 0) return nullptr;
   if (size.width > kMaxSurfaceSide || size.height > kMaxSurfaceSide) {
     LogWarning("text too large to draw (" + std::to_string(size.width) + " x " + std::to_string(size.height) + ")");
@@ -267,16 +276,14 @@ SurfacePtr TextRenderer::Render(std::string_view text, const TextStyle& style) {
   Uint32 clear = (Uint32{style.color.r} << 16) | (Uint32{style.color.g} << 8) | style.color.b;
   SDL_FillRect(surface.get(), nullptr, clear);
 
-  TTF_Font* font = FontFor(FontLibrary::FaceForLanguage(style.language), style.pixelSize);
-  int skip = static_cast<int>(std::lround(TTF_FontLineSkip(font) * std::max(0.0f, style.lineSpacing)));
-  int baseline = TTF_FontAscent(font);
-  for (const auto& line : Lines(text, style)) {
-    int width = LineWidth(line, style);
+  int baseline = TTF_FontAscent(layout.font);
+  for (size_t i = 0; i < layout.lines.size(); ++i) {
+    int width = layout.widths[i];
     int x = style.align == TextAlign::Left ? 0
             : style.align == TextAlign::Center ? (size.width - width) / 2
                                                : size.width - width;
-    DrawLine(surface.get(), line, style, x, baseline);
-    baseline += skip;
+    DrawLine(surface.get(), layout.lines[i], style, x, baseline);
+    baseline += layout.skip;
   }
   if (style.color.a != 255) {
     auto* pixels = static_cast<Uint32*>(surface->pixels);

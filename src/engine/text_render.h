@@ -49,7 +49,7 @@ class TextRenderer {
  public:
   explicit TextRenderer(FontLibrary& fonts = FontLibrary::Shared()) : fonts_(fonts) {}
 
-  // The lines the text is drawn in: breaks at "\n", and, with a wrap width, at spaces
+  // The lines the text is drawn in (a tab counts as four spaces): breaks at "\n", and, with a wrap width, at spaces
   // (dropped at the break) or between CJK characters; a word wider than the width is cut.
   std::vector<std::u32string> Lines(std::string_view text, const TextStyle& style);
   // The size of the picture Render would make.
@@ -61,6 +61,14 @@ class TextRenderer {
   SurfacePtr Render(std::string_view text, const TextStyle& style);
 
  private:
+  struct Layout {
+    TTF_Font* font = nullptr;  // the language's own face at the size
+    std::vector<std::u32string> lines;
+    std::vector<int> widths;
+    int skip = 0;  // baseline to baseline
+    TextSize size;
+  };
+  Layout Arrange(std::string_view text, const TextStyle& style);
   struct Run {
     FontFace face;
     std::u32string text;

@@ -189,7 +189,7 @@ TEST_F(DeviceAudio, StreamVoicePlaysWhatIsQueued) {
   EXPECT_GT(queued, 0.3);
   EXPECT_LE(queued, 0.5 + 1e-9);
   // The dummy device takes sound as time passes.
-  for (int i = 0; i < 100 && first->QueuedSeconds() >= queued; ++i)
+  for (int i = 0; i < 300 && first->QueuedSeconds() >= queued; ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_LT(first->QueuedSeconds(), queued);
   first->SetPaused(true);

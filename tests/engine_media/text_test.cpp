@@ -120,6 +120,7 @@ TEST(Text, WrapsAtSpacesBetweenCjkCharactersAndAtLineBreaks) {
   EXPECT_EQ(lines("English", "aaa bbb ccc", abc + 2), (V{"aaa bbb", "ccc"}));
   EXPECT_EQ(lines("English", "aaa bbb ccc", 0), (V{"aaa bbb ccc"}));
   EXPECT_EQ(lines("English", "one\r\ntwo\n\nthree", 0), (V{"one", "two", "", "three"}));
+  EXPECT_EQ(lines("English", "a\tb\x01" "c", 0), (V{"a    bc"}));  // no box for a tab or a control code
   EXPECT_EQ(lines("English", "aaa   aaa", text.LineWidth(U"aaa", Style("English", 20)) + 1), (V{"aaa", "aaa"}));
   // A word wider than the line is cut.
   auto cut = lines("English", "abcdefghijklmnopqrstuvwxyz", 60);
