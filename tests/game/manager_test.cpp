@@ -129,14 +129,19 @@ TEST_F(ManagerTest, OneInstanceSurvivesScenesAndASecondOneRemovesItself) {
   manager->currentStage = "C2S2";
   manager->moveCount = 7;
 
-  engine::GameObject* second = world_->CreateObject("Manager");
-  Manager* other = second->AddComponent<Manager>();
+  // A scene that carries its own manager object.
+  std::uint64_t other = 0;
+  registry_.Register("04.SelectChapter", [&other](engine::World& world) {
+    other = world.CreateObject("Manager")->AddComponent<Manager>()->id();
+  });
   world_->LoadScene("04.SelectChapter");
-  Step();
+  Step(2);
   EXPECT_EQ(world_->activeSceneName(), "04.SelectChapter");
+  ASSERT_NE(other, 0u);
   EXPECT_EQ(Manager::Instance(), manager);
   EXPECT_TRUE(world_->IsAlive(manager->id()));
-  EXPECT_FALSE(world_->IsAlive(other->id()));
+  EXPECT_FALSE(world_->IsAlive(other));
+  EXPECT_EQ(world_->Find("Manager"), manager->gameObject());
   EXPECT_EQ(manager->currentStage, "C2S2");
   EXPECT_EQ(manager->moveCount, 7);
 }
@@ -340,17 +345,20 @@ TEST_F(ManagerTest, EndlessSceneGoesStraightToTheNextEndlessStage) {
 
 TEST_F(ManagerTest, HandlersOfAClosedSceneAreNotCalled) {
   Manager* manager = Manager::Instance();
-  world_->SwitchSceneNow("06.TestSceneKo");
-  engine::GameObject* board = world_->CreateObject("BackGround");
-  auto* owner = board->AddComponent<engine::Component>();
   int changes = 0;
-  manager->changeBackgroundEvent.Add([&] { ++changes; }, owner);
-  manager->winPopupAction.Set([&] { ++changes; }, owner);
+  registry_.Register("06.TestSceneKo", [manager, &changes](engine::World& world) {
+    auto* owner = world.CreateObject("BackGround")->AddComponent<engine::Component>();
+    manager->changeBackgroundEvent.Add([&changes] { ++changes; }, owner);
+    manager->winPopupAction.Set([&changes] { ++changes; }, owner);
+  });
+  world_->SwitchSceneNow("06.TestSceneKo");
+  manager->changeBackgroundEvent.Invoke();
+  EXPECT_EQ(changes, 1);
   world_->LoadScene("04.SelectChapter");
   Step();
   manager->changeBackgroundEvent.Invoke();
   manager->EndGame();
-  EXPECT_EQ(changes, 0);
+  EXPECT_EQ(changes, 1);
   EXPECT_FALSE(manager->changeBackgroundEvent.HasHandlers());
 }
 
