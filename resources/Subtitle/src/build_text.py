@@ -33,8 +33,8 @@ SPEAKERS = {
     "D": ("the dokkaebi", "Blue"),
     "L": ("a leafling", "Green"),
     "C": ("Chorong the ghost", "Cyan"),
-    "G": ("Grandmother", "Black"),
-    "S": ("the House Lord", "Black"),
+    "G": ("Grandmother", "Green"),
+    "S": ("the House Lord", "Blue"),
     "R": ("the moon rabbit", "Green"),
     "K": ("the old tiger", "Blue"),
 }
