@@ -8,6 +8,7 @@
 //   bool solved(const std::uint8_t* key) const;
 //   template <class Emit> void expand(const std::uint8_t* key, Emit&& emit) const;
 //     calling emit(std::uint32_t move_code, const std::uint8_t* child, bool solved).
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstring>
@@ -58,8 +59,8 @@ class BfsSearch {
     }
     std::vector<std::uint8_t> current(key_size_);
     for (std::size_t head = 0; head < count_; ++head) {
-      if (count_ >= limits_.max_states || bytes() >= limits_.max_memory_bytes) {
-        r.reason = count_ >= limits_.max_states ? "state limit reached" : "memory limit reached";
+      if (count_ >= max_states() || bytes() >= limits_.max_memory_bytes) {
+        r.reason = count_ >= max_states() ? "state limit reached" : "memory limit reached";
         return r;
       }
       std::memcpy(current.data(), key(head), key_size_);  // the arena may move while we add
@@ -85,6 +86,11 @@ class BfsSearch {
     }
     r.status = SolveStatus::Unsolvable;
     return r;
+  }
+
+  // Indices are 32 bits wide; stay clear of the two reserved values.
+  std::size_t max_states() const {
+    return std::min<std::size_t>(limits_.max_states, 0xfffffff0u);
   }
 
   const std::uint8_t* key(std::size_t i) const { return keys_.data() + i * key_size_; }

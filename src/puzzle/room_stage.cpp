@@ -24,6 +24,12 @@ int RoomStage::other_portal(const RoomState& s, int cell) const {
   return -1;
 }
 
+int RoomStage::kind_index(const RoomKind& k) const {
+  for (std::size_t i = 1; i < kinds.size(); ++i)
+    if (kinds[i] == k) return static_cast<int>(i);
+  return -1;
+}
+
 bool RoomStage::heroine_on_goal(const RoomState& s) const {
   int h = s.find_piece(Piece::Heroine);
   return h >= 0 && kind_at(s, h).goal;

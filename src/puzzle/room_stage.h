@@ -39,6 +39,9 @@ class RoomStage {
   int neighbour(int cell, Direction d) const;
   // The cell of the other portal room, or -1.
   int other_portal(const RoomState& s, int cell) const;
+  // Index of this kind in `kinds`, or -1: lets the game's board describe
+  // its own rooms as a RoomState to compare with the model.
+  int kind_index(const RoomKind& k) const;
   // The heroine stands in a goal room (the stage is cleared).
   bool heroine_on_goal(const RoomState& s) const;
 };
