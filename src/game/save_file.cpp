@@ -114,19 +114,12 @@ SaveFile::LoadResult SaveFile::Load() {
   return result;
 }
 
-bool SaveFile::Save(const UserData& data) {
-  if (writeBlocked_) {
-    GameLog("save refused: the damaged save file " + path_.string() + " is still in place");
-    return false;
-  }
-  std::error_code ec;
-  fs::create_directories(folder_, ec);
-  std::string bytes = EncodeUserData(data);
-  fs::path temporary = path_;
+bool SaveFile::WriteWholeFile(const fs::path& file, const std::string& bytes, std::string* error) {
+  fs::path temporary = file;
   temporary += ".tmp";
   int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
-    GameLog("cannot write " + temporary.string() + ": " + ErrnoText());
+    if (error) *error = "cannot create " + temporary.string() + ": " + ErrnoText();
     return false;
   }
   bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
@@ -135,16 +128,32 @@ bool SaveFile::Save(const UserData& data) {
     ok = false;
     failure = ErrnoText();
   }
-  if (ok && ::rename(temporary.c_str(), path_.c_str()) != 0) {
+  if (ok && ::rename(temporary.c_str(), file.c_str()) != 0) {
     ok = false;
     failure = ErrnoText();
   }
   if (!ok) {
     ::unlink(temporary.c_str());
-    GameLog("cannot write " + path_.string() + ": " + failure);
+    if (error) *error = "cannot write " + file.string() + ": " + failure;
     return false;
   }
-  SyncFolder(folder_);
+  fs::path folder = file.parent_path();
+  SyncFolder(folder.empty() ? fs::path(".") : folder);
+  return true;
+}
+
+bool SaveFile::Save(const UserData& data) {
+  if (writeBlocked_) {
+    GameLog("save refused: the damaged save file " + path_.string() + " is still in place");
+    return false;
+  }
+  std::error_code ec;
+  fs::create_directories(folder_, ec);
+  std::string error;
+  if (!WriteWholeFile(path_, EncodeUserData(data), &error)) {
+    GameLog(error);
+    return false;
+  }
   return true;
 }
 

@@ -40,6 +40,12 @@ class SaveFile {
   // Writes the whole record. Returns false (and logs why) when it could not.
   bool Save(const UserData& data);
 
+  // The crash-safe whole-file write every save uses: `bytes` go to "<file>.tmp", are
+  // flushed to disk and renamed over `file`, so a crash leaves the old file or the new
+  // one. False with the reason in `error` when it could not.
+  static bool WriteWholeFile(const std::filesystem::path& file, const std::string& bytes,
+                             std::string* error);
+
  private:
   std::filesystem::path folder_;
   std::filesystem::path path_;

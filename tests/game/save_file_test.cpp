@@ -58,6 +58,19 @@ TEST(SaveFile, StaleTemporaryFromACrashIsReplaced) {
   EXPECT_FALSE(fs::exists(folder / "tavrel.data.tmp"));
 }
 
+TEST(SaveFile, FailedWriteLeavesTheOldFileWhole) {
+  fs::path folder = test::ScratchFolder("failed-write");
+  SaveFile file(folder);
+  UserData old = test::VariedRecord();
+  ASSERT_TRUE(file.Save(old));
+  // The temporary file cannot be made: the write fails before anything is replaced.
+  fs::create_directories(folder / "tavrel.data.tmp");
+  test::LogCapture log;
+  EXPECT_FALSE(file.Save(UserData::NewRecord()));
+  EXPECT_TRUE(log.Contains("cannot create"));
+  EXPECT_EQ(ReadBytes(folder / "tavrel.data"), EncodeUserData(old));
+}
+
 TEST(SaveFile, DamagedFilesAreKeptAsideNeverOverwritten) {
   fs::path folder = test::ScratchFolder("damaged");
   struct Case {

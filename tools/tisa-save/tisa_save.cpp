@@ -4,13 +4,12 @@
 //   tisa-save set FILE CODE STARS     set one story or bonus stage's stars
 // Exits non-zero with a message on a bad file or bad arguments.
 
-#include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
 
+#include "game/save_file.h"
 #include "game/stage_code.h"
 #include "game/user_data_json.h"
 #include "game/user_data_stream.h"
@@ -43,30 +42,12 @@ bool ReadRecord(const std::string& file, UserData& data) {
   return true;
 }
 
-// Whole-file write: a temporary file beside the target, flushed and renamed over it.
+// The game's own crash-safe whole-file write.
 bool WriteRecord(const std::string& file, const UserData& data) {
-  namespace fs = std::filesystem;
-  fs::path target(file);
-  fs::path temporary = target;
-  temporary += ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    std::string bytes = tisa::game::EncodeUserData(data);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      std::cerr << "tisa-save: cannot write " << temporary << "\n";
-      return false;
-    }
-  }
-  std::error_code ec;
-  fs::rename(temporary, target, ec);
-  if (ec) {
-    std::cerr << "tisa-save: cannot replace " << file << ": " << ec.message() << "\n";
-    fs::remove(temporary, ec);
-    return false;
-  }
-  return true;
+  std::string error;
+  if (tisa::game::SaveFile::WriteWholeFile(file, tisa::game::EncodeUserData(data), &error)) return true;
+  std::cerr << "tisa-save: " << error << "\n";
+  return false;
 }
 
 int Set(const std::string& file, const std::string& codeText, const std::string& starsText) {
