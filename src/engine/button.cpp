@@ -7,13 +7,14 @@
 #include "engine/world.h"
 
 namespace tisa::engine {
-bool Button::IsInteractable() const {
-  if (!interactable) return false;
-  for (Transform* t = transform(); t; t = t->parent())
+bool GroupsAllowInteraction(const Transform* t) {
+  for (; t; t = t->parent())
     for (CanvasGroup* g : t->gameObject()->GetComponents<CanvasGroup>())
       if (g->enabled() && !g->interactable) return false;
   return true;
 }
+
+bool Button::IsInteractable() const { return interactable && GroupsAllowInteraction(transform()); }
 
 Button::State Button::state() const {
   if (!IsInteractable()) return State::Disabled;

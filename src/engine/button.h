@@ -18,6 +18,11 @@
 
 namespace tisa::engine {
 
+class Transform;
+
+// Does every enabled CanvasGroup on `t` and above it allow interaction?
+bool GroupsAllowInteraction(const Transform* t);
+
 class Button : public Component,
                public IPointerDownHandler,
                public IPointerUpHandler,

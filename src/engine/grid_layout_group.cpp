@@ -32,13 +32,20 @@ GridLayoutGroup::Shape GridLayoutGroup::ShapeFor(int n) const {
   } else if (constraint == Constraint::FixedRowCount) {
     s.rows = count;
     s.columns = CeilDiv(n, count);
-  } else {
+  } else if (startAxis == Axis::Horizontal) {
+    // Flexible, filling rows: as many columns as the width holds.
     float width = rect() ? rect()->size().x : 0;
     float step = cellSize.x + spacing.x;
     float room = width - padding.left - padding.right + spacing.x + 0.001f;
-    int fit = step > 0 ? int(std::floor(room / step)) : n;
-    s.columns = std::max(1, fit);
+    s.columns = std::max(1, step > 0 ? int(std::floor(room / step)) : n);
     s.rows = CeilDiv(n, s.columns);
+  } else {
+    // Flexible, filling columns: as many rows as the height holds.
+    float height = rect() ? rect()->size().y : 0;
+    float step = cellSize.y + spacing.y;
+    float room = height - padding.top - padding.bottom + spacing.y + 0.001f;
+    s.rows = std::max(1, step > 0 ? int(std::floor(room / step)) : n);
+    s.columns = CeilDiv(n, s.rows);
   }
   // Never more columns or rows than there are children to fill them.
   s.columns = std::clamp(s.columns, n > 0 ? 1 : 0, std::max(n, 0));

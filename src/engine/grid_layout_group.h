@@ -1,8 +1,8 @@
 #pragma once
 // Places the object's active children in a grid of equal cells, in child order: row by row
-// (or column by column) from the start corner. The number of columns comes from the width
-// (flexible) or is fixed; with a fixed row count the columns are as many as the children
-// need. The block of cells sits inside the padding by `childAlignment`. Every child gets the
+// (or column by column) from the start corner. Flexible: as many columns as the width holds
+// (rows as the height holds when filling columns first); a fixed column count takes as many
+// rows as the children need, and a fixed row count as many columns. The block of cells sits inside the padding by `childAlignment`. Every child gets the
 // cell's size and is anchored to the parent's upper-left corner; its scale is left alone.
 // The fields are read at every layout pass, so changing `cellSize` or the constraint at run
 // time re-places the children on the next pass.

@@ -1,5 +1,6 @@
 #include "engine/scrollbar.h"
 
+#include "engine/button.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/rect_transform.h"
@@ -61,8 +62,10 @@ float Scrollbar::Along(Vector2 screen) const {
   return reversed ? 1 - f : f;
 }
 
+bool Scrollbar::IsInteractable() const { return interactable && GroupsAllowInteraction(transform()); }
+
 void Scrollbar::OnPointerDown(PointerEventData& e) {
-  if (!interactable) return;
+  if (!IsInteractable()) return;
   float at = Along(e.position);
   float lo = Clamp01(value_) * (1 - size_);
   if (at >= lo && at <= lo + size_) {
@@ -78,7 +81,7 @@ void Scrollbar::OnPointerDown(PointerEventData& e) {
 void Scrollbar::OnBeginDrag(PointerEventData&) {}
 
 void Scrollbar::OnDrag(PointerEventData& e) {
-  if (!interactable) return;
+  if (!IsInteractable()) return;
   float travel = 1 - size_;
   SetValue(travel > 0 ? Clamp01((Along(e.position) - grabOffset_) / travel) : 0);
 }

@@ -26,6 +26,7 @@ class Scrollbar : public Component, public IPointerDownHandler, public IBeginDra
   Direction direction = Direction::LeftToRight;
   // The sliding handle, a child of the bar (or of a sliding area inside it).
   RectTransform* handleRect = nullptr;
+  // Pointer control of the bar (code can always set the value); CanvasGroups above count too.
   bool interactable = true;
   std::vector<std::function<void(float)>> onValueChanged;
 
@@ -36,6 +37,7 @@ class Scrollbar : public Component, public IPointerDownHandler, public IBeginDra
   float size() const { return size_; }
   // Fraction of the bar the handle covers (clamped to 0..1).
   void SetSize(float s);
+  bool IsInteractable() const;
   bool vertical() const { return direction == Direction::BottomToTop || direction == Direction::TopToBottom; }
 
   void Start() override { UpdateHandle(); }

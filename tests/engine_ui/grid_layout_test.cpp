@@ -92,6 +92,13 @@ TEST(GridLayoutGroup, FlexibleFitsColumnsToTheWidth) {
   EXPECT_EQ(s.grid->ShapeFor(6).columns, 4);
   ExpectCorner(s, 3, {1050, 0});
   ExpectCorner(s, 4, {0, 100});
+  // Filling columns first, the height decides: 660 / 300 -> 2 rows, 3 columns.
+  s.grid->startAxis = Grid::Axis::Vertical;
+  s.grid->cellSize = {100, 300};
+  s.Arrange();
+  EXPECT_EQ(s.grid->ShapeFor(6).rows, 2);
+  ExpectCorner(s, 1, {0, 300});
+  ExpectCorner(s, 2, {150, 0});
 }
 
 TEST(GridLayoutGroup, AlignmentAndStartCornerMoveTheBlock) {

@@ -88,6 +88,10 @@ TEST(ScrollRect, DraggingTheHandleOrPressingTheBarScrolls) {
   Frames(s.world);
   EXPECT_NEAR(s.bar->value(), 0, 1e-4);
   EXPECT_NEAR(s.view->verticalNormalizedPosition(), 0, 1e-4);
+  // A canvas group that switches interaction off holds the bar still.
+  s.canvas->AddComponent<CanvasGroup>()->interactable = false;
+  Click(s.world, {1210, 685});
+  EXPECT_NEAR(s.bar->value(), 0, 1e-4);
 }
 
 TEST(ScrollRect, TheWheelScrollsOnlyWithThePointerOverTheView) {
