@@ -123,6 +123,9 @@ TEST(BlockWalk, HeroineCrossesBetweenFacingRooms) {
        {0, Direction::Right}, 1, MoveOutcome::Continues},
       {"opening towards a bar", entry(0, kHeroRoom) + entry(2, "<vertical>2</vertical>") + goal,
        {0, Direction::Right}, 1, MoveOutcome::Continues},
+      {"opening towards the border", entry(2, kHeroRoom) + goal, {2, Direction::Right}, 3, MoveOutcome::Continues},
+      {"opening towards a cloud", entry(0, kHeroRoom) + entry(2, "<cloud/>") + goal, {0, Direction::Right}, 1,
+       MoveOutcome::Continues},
       {"neither room holds her", entry(4, kHeroRoom) + entry(0, "<direction>3</direction>") +
                                      entry(2, "<direction>2</direction>") + goal,
        {0, Direction::Right}, 4, MoveOutcome::Continues},

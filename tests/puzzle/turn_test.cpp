@@ -195,6 +195,24 @@ TEST(Turn, PortalsSendPiecesAcross) {
   EXPECT_EQ(warp_onto(kMonsterG).result.outcome, MoveOutcome::Lost);
 }
 
+TEST(Turn, MonstersThroughAPortal) {
+  // Monster at 0 slides into the portal room at 2 and is sent to 5.
+  auto send = [](const std::string& monster, const std::string& far_piece) {
+    return push(3, 2,
+                cell(0, kRight + monster) + cell(2, kLeft + "<portal/>") +
+                    cell(5, kDown + "<portal/>" + far_piece) +
+                    (far_piece == kHeroine ? "" : cell(3, kDown + kHeroine)),
+                0, Direction::Right);
+  };
+  EXPECT_EQ(send(kMonsterG, kHeroine).result.outcome, MoveOutcome::Lost);  // G attacks her there
+  Turn f_onto_b = send(kMonsterF, kMonsterB);  // F is eaten on arrival
+  EXPECT_EQ(f_onto_b.result.state.find_piece(Piece::MonsterF), -1);
+  EXPECT_EQ(f_onto_b.result.state.piece(5), Piece::MonsterB);
+  EXPECT_EQ(f_onto_b.result.state.piece(2), Piece::None);
+  Turn g_blocked = send(kMonsterG, kMonsterF);  // G may not meet F: it stays
+  EXPECT_EQ(g_blocked.result.state.piece(2), Piece::MonsterG);
+}
+
 TEST(Turn, FoxThroughAPortalTakesTheTalisman) {
   // The empty portal room slides to the fox, draws it in, and sends it onto
   // the talisman at 5: the lock opens without the heroine.
