@@ -85,6 +85,7 @@ def read_stories(tables):
     order = []
     current = None
     image = None
+    behavior = None
     path = os.path.join(HERE, "story.txt")
     with open(path, encoding="utf-8") as f:
         for number, raw in enumerate(f, 1):
@@ -108,6 +109,9 @@ def read_stories(tables):
             if line.startswith("image "):
                 image = line.split(None, 1)[1].strip()
                 continue
+            if line.startswith("behavior "):
+                behavior = line.split(None, 1)[1].strip()
+                continue
             if current is None or image is None:
                 fail(where, "a line before its story or picture")
             head, korean, english = split_line(where, line, 3)
@@ -122,15 +126,19 @@ def read_stories(tables):
                 "image": image, "voice": voice, "speaker": speaker,
                 "mood": mood.strip() or "calm",
                 "texts": texts_for(voice, korean, english, tables),
-                "story": story,
+                "story": story, "behavior": behavior,
             })
+            behavior = None
     return stories
 
 
 def scene_xml(number, line):
     out = [f'    <Scene id="{number}">',
            f"      <image>{escape(line['image'])}</image>",
-           f"      <voice>{escape(line['voice'])}</voice>",
+           f"      <voice>{escape(line['voice'])}</voice>"]
+    if line.get("behavior"):
+        out.append(f"      <behavior>{escape(line['behavior'])}</behavior>")
+    out += [
            f"      <color>{SPEAKERS[line['speaker']][1]}</color>"]
     for code in CODES:
         out.append(f'      <text lang="{code}">{escape(line["texts"][code])}</text>')
