@@ -48,6 +48,7 @@ class Button : public Component,
 
   // Adds a click handler.
   void AddListener(std::function<void()> handler) { onClick.push_back(std::move(handler)); }
+  // Removes every click handler.
   void RemoveAllListeners() { onClick.clear(); }
   // Presses the button from code: runs the handlers when interactable; false otherwise.
   bool Press();

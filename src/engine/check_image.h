@@ -11,6 +11,7 @@ class CheckImage : public Image {
  public:
   // Shows (true) or hides (false) the mark.
   void SetChecked(bool checked) { checked_ = checked; }
+  // Is the mark shown?
   bool isChecked() const { return checked_; }
 
   void Render(RenderContext& ctx, float alpha) override;

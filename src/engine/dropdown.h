@@ -38,11 +38,13 @@ class Dropdown : public Button {
   Color itemTextColor = Color::Hex(0x2b2118);
   Color markColor = Color::Hex(0x8c2f1f);
 
+  // The chosen option's index.
   int value() const { return value_; }
   // Sets the value (kept inside the options) and tells the handlers when it changed.
   void SetValue(int v);
   // Sets the value and the caption without telling the handlers.
   void SetValueWithoutNotify(int v);
+  // Appends options / removes them all (the value goes back to 0).
   void AddOptions(const std::vector<std::string>& more);
   void ClearOptions();
   // Shows the current option in the caption.

@@ -43,16 +43,20 @@ class HorizontalScrollSnap : public Component,
   bool useArrowKeys = false;
   std::vector<std::function<void(int)>> onPageChanged;
 
+  // The page shown or being glided to, from 0.
   int CurrentPage() const { return current_; }
+  // Number of pages (active children of the content).
   int pageCount() const;
   // Glides to page n (kept inside the pages); tells the handlers when the page changes.
   void GoToScreen(int n);
+  // One page on or back (nothing past the ends).
   void NextScreen() { GoToScreen(current_ + 1); }
   void PreviousScreen() { GoToScreen(current_ - 1); }
   // Shows page n at once, without a glide.
   void JumpToScreen(int n);
   // How far the pages are scrolled (design pixels; page n rests at n x page width).
   float scrollOffset() const { return offset_; }
+  // Still gliding or being dragged?
   bool IsMoving() const;
 
   void Start() override;

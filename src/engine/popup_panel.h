@@ -28,6 +28,7 @@ class PopupPanel : public Component {
   void Show();
   // Closes the panel (nothing when it is already hidden or closing).
   void Hide();
+  // Open, or opening: from Show until Hide (and while the object is active).
   bool IsVisible() const;
   // Is the open or close animation still running?
   bool IsAnimating() const;

@@ -41,6 +41,7 @@ class ScrollRect : public Component, public IBeginDragHandler, public IDragHandl
   // Told the normalized position whenever it changes (checked once a frame).
   std::vector<std::function<void(Vector2)>> onValueChanged;
 
+  // Where the view is, per axis (see above).
   Vector2 normalizedPosition() const { return {horizontalNormalizedPosition(), verticalNormalizedPosition()}; }
   float horizontalNormalizedPosition() const;
   float verticalNormalizedPosition() const;
@@ -50,6 +51,7 @@ class ScrollRect : public Component, public IBeginDragHandler, public IDragHandl
   void SetVerticalNormalizedPosition(float y);
   // Stops any gliding.
   void StopMovement() { velocity_ = {}; }
+  // Gliding speed (view units per second) and whether a drag is under way.
   Vector2 velocity() const { return velocity_; }
   bool dragging() const { return dragging_; }
 

@@ -30,14 +30,18 @@ class Scrollbar : public Component, public IPointerDownHandler, public IBeginDra
   bool interactable = true;
   std::vector<std::function<void(float)>> onValueChanged;
 
+  // The value as last written (the handle shows it clamped to 0..1).
   float value() const { return value_; }
   // Sets the value and tells the handlers when it changed.
   void SetValue(float v);
   void SetValueWithoutNotify(float v);
+  // Fraction of the bar the handle covers.
   float size() const { return size_; }
   // Fraction of the bar the handle covers (clamped to 0..1).
   void SetSize(float s);
+  // Pointer control allowed: the flag and the canvas groups above.
   bool IsInteractable() const;
+  // Runs along y (bottom-to-top or top-to-bottom)?
   bool vertical() const { return direction == Direction::BottomToTop || direction == Direction::TopToBottom; }
 
   void Start() override { UpdateHandle(); }

@@ -20,6 +20,7 @@ class Toggle : public Button {
   CheckImage* checkmark = nullptr;
   std::vector<std::function<void(bool)>> onValueChanged;
 
+  // The value: on or off.
   bool isOn() const { return isOn_; }
   // Sets the value; handlers run only when it changes.
   void SetIsOn(bool on);
