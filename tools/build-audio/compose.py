@@ -36,7 +36,7 @@ INSTRUMENTS = {
     "violin": (40, 12, 0), "cello": (42, -12, 5), "contrabass": (43, -24, 5), "pizz": (45, 0, 10),
     "harp": (46, 0, 5), "timpani": (47, -24, 0), "strings": (48, 0, 0), "slowstrings": (49, 0, 5),
     "choir": (52, 0, -5), "oohs": (53, 0, 0), "horn": (60, 0, 0), "trumpet": (56, 0, -10),
-    "oboe": (68, 12, 0), "bassoon": (70, -12, 5), "clarinet": (71, 0, 0), "piccolo": (72, 24, -10),
+    "oboe": (68, 12, 0), "bassoon": (70, -12, 5), "clarinet": (71, 0, 0), "piccolo": (72, 12, -10),
     "flute": (73, 12, 0), "recorder": (74, 12, 0), "panflute": (75, 12, 0), "shakuhachi": (77, 12, 0),
     "ocarina": (79, 12, 0), "warmpad": (89, 0, -5), "halopad": (94, 0, -5), "shamisen": (106, 0, 5),
     "koto": (107, 0, 10), "kalimba": (108, 12, 5), "fiddle": (110, 12, -5), "taiko": (116, -24, 0),

@@ -47,12 +47,20 @@ def render_piece(piece, out_dir, work):
         if abs(lufs - TARGET_LUFS) < 0.3:
             break
         gain_db += TARGET_LUFS - lufs
+    # how hard the limiter worked on the loop: the share of 10 ms windows pulled down by more than 3 dB
+    pre = x[a:b] * np.float32(10 ** (gain_db / 20))
+    win = 441
+    n = len(loop) // win
+    pk_pre = np.abs(pre[:n * win]).reshape(n, -1).max(axis=1)
+    pk_post = np.abs(loop[:n * win]).reshape(n, -1).max(axis=1)
+    squeezed = float(np.mean(pk_post < pk_pre * 10 ** (-3 / 20))) * 100
     out_wav = os.path.join(work, piece.name + "_loop.wav")
     audio.write_wav16(out_wav, loop, rate)
     ogg = os.path.join(out_dir, piece.name + ".ogg")
     audio.encode_ogg(out_wav, ogg, OGG_QUALITY)
     lufs, tp = audio.loudness_file(ogg)
-    print(f"{piece.name:30s} {len(loop) / rate:6.1f} s  {lufs:6.1f} LUFS  {tp:5.1f} dBTP  gain {gain_db:+.1f} dB",
+    print(f"{piece.name:30s} {len(loop) / rate:6.1f} s  {lufs:6.1f} LUFS  {tp:5.1f} dBTP  gain {gain_db:+.1f} dB  "
+          f"limited >3 dB {squeezed:.1f}% of the time",
           flush=True)
     return piece.name
 

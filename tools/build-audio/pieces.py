@@ -14,8 +14,8 @@ MAIN_B = ("6 1' 2':1.5 3':.5 | 2' 1' 6:2~ | 5 6 1':1.5 2':.5 | 1' 6:.5 5:.5 3:2 
           "2 3 5:1.5 6:.5 | 5 3 2:2 | 3 2:.5 1:.5 6, 1 | 2:4~")
 MAIN_B_CH = "4 2 1 6 2 1 4 5"
 # the same in a minor key sits on other chords
-MAIN_A_MIN_CH = "1 6 4 1 4 6 5 1"
-MAIN_B_MIN_CH = "4 7 3 6 4 3 7 5"
+MAIN_A_MIN_CH = "1,4 6 4 4,1 4 6 5 1"
+MAIN_B_MIN_CH = "4 7 3 6 4 3 6 5"
 
 # Chapter 1: first steps in the house, early spring; curious and light.
 SPRING_A = ("1:.5 2:.5 3 5:.5 3:.5 2 | 1:.5 2:.5 3 6,:2 | 1:.5 2:.5 3 5:.5 6:.5 5 | 3:.5 2:.5 1 2:2 | "
@@ -71,7 +71,7 @@ NIGHT_A = ("1:.5 3:.5 4:.5 5:1.5 4:.5 3:.5 | 4 3:.5 1:.5 7,:2~ | 1:.5 3:.5 4:.5 
 NIGHT_A_CH = "1 7 1 4 3 4 7 1"
 NIGHT_B = ("5:1.5 6:.5 7 6:.5 5:.5 | 4 5 3:2~ | 4:1.5 5:.5 6 5:.5 4:.5 | 3 4 1:2 | "
            "7, 1 3 4:.5 3:.5 | 5:1.5 4:.5 3:2~ | 4 3:.5 1:.5 2 7, | 1:2 5,:2")
-NIGHT_B_CH = "3 1 4 1 7 3 7 1"
+NIGHT_B_CH = "3 1 4 1 7,1 3 7 1"
 
 # Chapter 8: the dark chapter; harmonic minor, low strings and drums.
 DARK_A = ("1:2 3 2 | 1 7, 6,:2~ | 5,:2 1 3 | 2:3~ -:1 | "
@@ -79,7 +79,7 @@ DARK_A = ("1:2 3 2 | 1 7, 6,:2~ | 5,:2 1 3 | 2:3~ -:1 | "
 DARK_A_CH = "1 6 1 5 6 4 5 1"
 DARK_B = ("5:2 6 5 | 4 3 2:2 | 3:2 4 3 | 2 1 7,:2 | "
           "1:1.5 2:.5 3 5 | 6:2~ 5 4 | 3 2 7, 2 | 5,:4")
-DARK_B_CH = "1 2 6 5 1 4 5 5"
+DARK_B_CH = "1,6 2 6 5 1 4 1,5 5"
 
 # The fox: sly, playful, staccato.
 FOX_A = ("1:.5 -:.5 3:.5 4:.5 5:.5 -:.5 7:.5 5:.5 | 4:.5 3:.5 1:.5 3:.5 4:2 | "
@@ -89,7 +89,7 @@ FOX_A = ("1:.5 -:.5 3:.5 4:.5 5:.5 -:.5 7:.5 5:.5 | 4:.5 3:.5 1:.5 3:.5 4:2 | "
 FOX_A_CH = "1 4 1 7 3 1 7 1"
 FOX_B = ("5 4:.5 3:.5 4 5 | 7:.5 6:.5 5:.5 4:.5 5:2 | 1' 7:.5 5:.5 4 3 | 4:.5 5:.5 4:.5 3:.5 1:2 | "
          "3:.5 4:.5 5:.5 7:.5 1' 7 | 5:.5 4:.5 3:.5 4:.5 5:2 | 4 3:.5 1:.5 7, 3 | 1:2 5,:2")
-FOX_B_CH = "1 7 4 1 3 7 4 5"
+FOX_B_CH = "1 7 4 1 3 7 4,3 5"
 
 # Boards: a riff that can go round for a long time.
 PUZZLE_A = ("1:.5 3:.5 5:.5 3:.5 6:.5 5:.5 3 | 2:.5 3:.5 5:.5 2 1:.5 2 | "
@@ -114,7 +114,7 @@ CLOCK_B_CH = "1 6 4 27 1 4 5 57"
 # Chapter selects: turning the pages of the house.
 SELECT_A = ("3 4:.5 5:.5 1':1.5 7:.5 | 6 5:.5 4:.5 5:2 | 4 5:.5 6:.5 2':1.5 1':.5 | 7 6:.5 5:.5 6:2 | "
             "5 6:.5 7:.5 1' 5 | 4 3:.5 2:.5 3 6, | 2 3:.5 4:.5 5 7, | 1:4")
-SELECT_A_CH = "1 3 2 4 1 6 57 1"
+SELECT_A_CH = "1 3 2 4 1 4,6 57 1"
 SELECT_B = ("6:1.5 5:.5 4 3 | 2:.5 3:.5 4:.5 5:.5 3:2 | 6:1.5 1':.5 7 6 | 5:.5 6:.5 7:.5 1':.5 2':2 | "
             "1':1.5 7:.5 6 5 | 4:.5 5:.5 6:.5 4:.5 3:2 | 2 4 3 2 | 5:2 5,:2")
 SELECT_B_CH = "4 1 2 5 6 4,1 2 5"
@@ -329,11 +329,11 @@ PIECES = [
     Piece("infinityMode", C4, "minor", 126, 4, mood="the endless board; driving, against the clock", seed=23, sections=[
         intro("1 1 6 7", ["offbeat@marimba", "bass@fingerbass"], drums="drive"),
         S(PUZZLE_A_CH.replace("4,5", "4,7"), PUZZLE_A, "fiddle", ["offbeat@marimba", "bass@fingerbass"], drums="drive"),
-        S("6 7 1 6 4 5 1 5", PUZZLE_B, "koto", ["arp@harp", "bass@fingerbass", "block@strings"], drums="drive", mel_oct=1),
+        S("6 7 1,4 6 4 2 1 5", PUZZLE_B, "koto", ["arp@harp", "bass@fingerbass", "block@strings"], drums="drive", mel_oct=1),
         S(PUZZLE_A_CH.replace("4,5", "4,7"), PUZZLE_A, "xylophone", ["offbeat@marimba", "bass@fingerbass"], drums="janggu",
           variant="emb"),
         S(DARK_A_CH, DARK_A, "shakuhachi", ["arp@harp", "bass@fingerbass"], drums="drive", mel_oct=0),
-        S("6 7 1 6 4 5 1 5", PUZZLE_B, "fiddle", ["offbeat@marimba", "bass@fingerbass", "block@strings"],
+        S("6 7 1,4 6 4 2 1 5", PUZZLE_B, "fiddle", ["offbeat@marimba", "bass@fingerbass", "block@strings"],
           drums="drive", harm=("koto", -2)),
     ]),
     Piece("_Audio_GamePlay_BGM", G4, "major", 104, 4, mood="story board music; the riff on gayageum", seed=42, sections=[
