@@ -21,7 +21,8 @@ std::vector<int> MoveRules::movable_rooms(int cell) {
   // move never leaves two rooms in one cell or splits a linked pair.
   while (couple_pass() || blocked_pass()) {
   }
-  return members();
+  Members m = members();
+  return std::vector<int>(m.begin(), m.end());
 }
 
 int MoveRules::partner(int c) const {
@@ -103,12 +104,12 @@ void MoveRules::add_fox_after_heroine() {
   }
 }
 
-std::vector<int> MoveRules::members() const {
-  std::vector<int> out;
+MoveRules::Members MoveRules::members() const {
+  Members m;
   for (int i = 0; i < slots_; ++i)
-    if (in_[static_cast<std::size_t>(i)]) out.push_back(slot_[static_cast<std::size_t>(i)]);
-  std::sort(out.begin(), out.end());  // the set's order: ascending cell number
-  return out;
+    if (in_[static_cast<std::size_t>(i)]) m.cell[static_cast<std::size_t>(m.count++)] = slot_[static_cast<std::size_t>(i)];
+  std::sort(m.cell.begin(), m.cell.begin() + m.count);  // the set's order: ascending cell number
+  return m;
 }
 
 void MoveRules::border_pass() {

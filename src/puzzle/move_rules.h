@@ -34,7 +34,14 @@ class MoveRules {
   bool has(int c) const;
   int partner(int c) const;
   bool fox_cannot_follow(int fox) const;
-  std::vector<int> members() const;
+  struct Members {
+    std::array<int, 8> cell{};
+    int count = 0;
+    const int* begin() const { return cell.data(); }
+    const int* end() const { return cell.data() + count; }
+  };
+  // The rooms in the set now, in ascending cell order (a snapshot).
+  Members members() const;
 
   const RoomStage& stage_;
   const RoomState& state_;

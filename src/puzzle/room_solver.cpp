@@ -39,14 +39,22 @@ class RoomSpace {
   void expand(const std::uint8_t* key, Emit&& emit) const {
     RoomState s = RoomState::from_key(key, stage_.cell_count());
     std::vector<std::uint8_t> child(key_size());
-    for (const RoomMove& m : candidate_moves(stage_, s)) {
-      if (surely_refused(s, m)) continue;
-      RoomMoveResult r = apply(stage_, s, m);
-      if (r.outcome == MoveOutcome::Refused || r.outcome == MoveOutcome::Lost) continue;
-      if (r.timing_dependent && !allow_timing_) continue;
-      r.state.write_key(child.data());
-      emit(encode(m), child.data(), r.outcome == MoveOutcome::Cleared);
+    for (int c = 0; c < s.cell_count(); ++c) {
+      if (!s.has_room(c)) continue;
+      for (Direction d : kDirections) try_move(s, RoomMove::push(c, d), child, emit);
+      if (stage_.kind_at(s, c).little_wall) try_move(s, RoomMove::double_press(c), child, emit);
     }
+  }
+
+  template <class Emit>
+  void try_move(const RoomState& s, const RoomMove& m, std::vector<std::uint8_t>& child,
+                Emit& emit) const {
+    if (surely_refused(s, m)) return;
+    RoomMoveResult r = apply(stage_, s, m);
+    if (r.outcome == MoveOutcome::Refused || r.outcome == MoveOutcome::Lost) return;
+    if (r.timing_dependent && !allow_timing_) return;
+    r.state.write_key(child.data());
+    emit(encode(m), child.data(), r.outcome == MoveOutcome::Cleared);
   }
 
  private:
