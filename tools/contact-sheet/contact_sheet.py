@@ -29,6 +29,9 @@ GROUPS = [
     ("ui-panels", "Image/ui/popup_", 480, ()),
     ("ui-bubble", "Image/ui/speech_bubble", 360, ()),
     ("loading-cover", "Image/board/loading_cover", 960, ()),
+    ("backgrounds", "Image/backgrounds/", 480, ()),
+    ("blockslide", "Image/blockslide/", 128, ("chapter_1", "chapter_2", "chapter_3", "chapter_4")),
+    ("blockslide-chapters", "Image/blockslide/chapter_", 480, ()),
 ]
 
 BACKGROUND = "#8f806a"
@@ -76,7 +79,7 @@ def controllers(resources):
     for dirpath, _, files in os.walk(base):
         for name in files:
             rel = os.path.relpath(os.path.join(dirpath, name), resources).replace(os.sep, "/")
-            if name.endswith(".xml") and not rel.startswith("Anim/blockslide/"):
+            if name.endswith(".xml") and rel != "Anim/README.md":
                 out.append(rel)
     return sorted(out)
 
