@@ -2,7 +2,6 @@
 
 #include <pugixml.hpp>
 
-#include <charconv>
 #include <climits>
 
 #include "game/game_log.h"
