@@ -170,6 +170,24 @@ TEST_F(ManagerTest, DamagedSaveIsKeptAsideAndTheGameStartsAfresh) {
   EXPECT_TRUE(Logged("kept aside as tavrel.data.damaged-1"));
 }
 
+TEST_F(ManagerTest, ShortRecordIsCompletedInMemory) {
+  UserData shortRecord;
+  shortRecord.chapterList.resize(2);
+  shortRecord.chapterList[1].stageList = {{3, false}};
+  fs::create_directories(SavePath().parent_path());
+  std::ofstream(SavePath(), std::ios::binary) << EncodeUserData(shortRecord);
+  Manager* manager = Manager::Instance();
+  ASSERT_TRUE(manager->userData->HasFullShape());
+  EXPECT_EQ(manager->userData->chapterList[1].stageList[0].starCount, 3);
+  EXPECT_EQ(manager->GetAllStarCount(), 3);
+  EXPECT_TRUE(Logged("saved progress lacked chapters or stages"));
+  // Stages the file lacked can be won and saved.
+  manager->LoadGame("B3S9");
+  manager->starCount = 2;
+  manager->ClearGame();
+  EXPECT_EQ(OnDisk().bonusChapterList[2].stageList[8].starCount, 2);
+}
+
 TEST_F(ManagerTest, LoadGameOpensTheStoryOrTheBoard) {
   AddStory("C1S2", Story(Scene(1, "c1"), ""));
   AddStory("D1S2", Story(Scene(1, "d1"), ""));
@@ -242,13 +260,17 @@ TEST_F(ManagerTest, WonStageAdvancesAndSavesProgress) {
   Manager* manager = Manager::Instance();
   int wins = 0;
   manager->winPopupAction.Set([&] { ++wins; });
+  // An opening story and no closing one: the win shows on the board.
+  AddStory("C3S4", Story(Scene(1, "c3"), ""));
   manager->userData->clearStage = "C3S4";
   manager->LoadGame("C3S4");
   Step();
+  EXPECT_EQ(world_->activeSceneName(), "05.VideoTest");
   manager->starCount = 2;
   manager->ClearGame();
   EXPECT_EQ(manager->nextStage, "C3S5");
   EXPECT_EQ(wins, 1);
+  EXPECT_FALSE(manager->isEndCutScene);
   UserData disk = OnDisk();
   EXPECT_EQ(disk.clearStage, "C3S5");
   EXPECT_EQ(disk.chapterList[2].stageList[3].starCount, 2);
@@ -451,6 +473,17 @@ TEST_F(ManagerTest, LanguagePickerStepsAndWrapsThroughTenLabels) {
   int shown = 0;
   for (auto* label : set->list) shown += label->activeSelf() ? 1 : 0;
   EXPECT_EQ(shown, 1);
+
+  // A picker with fewer labels wraps to its own last one instead of a missing label.
+  engine::PlayerPrefs::SetInt("currentLan2", 0);
+  auto* small = world_->CreateObject("SmallSet", nullptr, true)->AddComponent<LanguageSet>();
+  for (int i = 0; i < 3; ++i) small->list.push_back(world_->CreateObject("Small" + std::to_string(i), nullptr, true));
+  Step();
+  small->Minus();
+  EXPECT_EQ(small->currentLan, 2);
+  EXPECT_EQ(manager->lang, "esp");
+  small->Plus();
+  EXPECT_EQ(small->currentLan, 0);
 }
 
 TEST_F(ManagerTest, SoundSwitchesSetTheMixerAndRememberTheirState) {
