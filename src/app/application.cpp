@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/scene_table.h"
+#include "engine/audio_system.h"
 #include "engine/data_folder.h"
 #include "engine/event_system.h"
 #include "engine/input.h"
@@ -50,6 +51,9 @@ bool Application::Init(const AppOptions& options) {
   p.height = options.height;
   p.gpu = options.gpu;
   if (!platform_.Init(p)) return false;
+  // Headless runs make no sound; the audio service then runs silent but keeps time.
+  if (options.headless) SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  engine::AudioSystem::Shared().Init();
 
   world_ = std::make_unique<engine::World>();
   world_->SeedRandom(options.headless ? 12345u : uint32_t(SDL_GetTicks64() ^ 0x9e3779b9u));
