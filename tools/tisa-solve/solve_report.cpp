@@ -55,7 +55,7 @@ std::string to_text(const SolveReport& r) {
   if (r.status == "unreadable") return r.error + "\n";
   std::string t = r.file + ": " + r.status;
   if (r.status == "solvable") t += " in " + std::to_string(r.moves.size()) + " moves";
-  if (r.status == "unknown") t += " (" + r.error + ")";
+  if (r.status == "unknown") t += ": " + r.error;
   t += " (" + r.kind + ", " + std::to_string(r.stats.explored) + " states explored, " +
        seconds(r.stats.seconds) + " s)\n";
   for (std::size_t i = 0; i < r.moves.size(); ++i)
