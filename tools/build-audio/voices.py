@@ -235,9 +235,11 @@ def make_clip(name, speaker, mood, text, out_dir, work):
     subprocess.run(["espeak-ng", "-v", base, "-p", str(ep_pitch), "-s", str(int(wpm * speed_f)), "-w", raw, words],
                    check=True)
     wav = os.path.join(work, name + ".wav")
-    subprocess.run(["sox", raw, "-r", str(RATE), "-c", "1", wav, "gain", "-8", "pitch", str(shift + pitch_off),
-                    "highpass", "110"] + extra + ["silence", "1", "0.02", "0.5%", "reverse", "silence", "1", "0.02",
-                    "0.5%", "fade", "t", "0.04", "reverse", "fade", "t", "0.01", "norm", "-4"], check=True)
+    # headroom first, the speaker's colour, then trim the silence at both ends and fade them
+    chain = ["gain", "-8", "pitch", str(shift + pitch_off)] + extra + [
+        "highpass", "110", "silence", "1", "0.02", "0.5%", "reverse", "silence", "1", "0.02", "0.5%",
+        "fade", "t", "0.04", "reverse", "fade", "t", "0.01", "norm", "-4"]
+    subprocess.run(["sox", raw, "-r", str(RATE), "-c", "1", wav] + chain, check=True)
     subprocess.run(["oggenc", "-Q", "-q", "1", "-o", os.path.join(out_dir, name + ".ogg"), wav], check=True)
 
 
