@@ -1,5 +1,6 @@
 #include "app/placeholder_scene.h"
 
+#include "engine/button.h"
 #include "engine/camera.h"
 #include "engine/canvas.h"
 #include "engine/image.h"
@@ -29,17 +30,19 @@ Text* AddLabel(World& world, Transform* parent, const std::string& name, const s
 void AddButton(World& world, Transform* parent, const std::string& target, Vector2 position) {
   GameObject* b = world.CreateObject("Btn_" + target, parent, true);
   Rt(b)->Anchor({0.5f, 0.5f}, position, {520, 84});
-  b->AddComponent<Image>()->color = Color::Hex(0x6b3e26);
-  b->AddComponent<SceneLink>()->target = target;
+  auto* image = b->AddComponent<Image>();
+  image->color = Color::Hex(0x6b3e26);
+  auto* button = b->AddComponent<Button>();
+  button->targetGraphic = image;
+  GameObject* self = b;
+  button->onClick.push_back([self, target] {
+    Log("open scene " + target);
+    self->world().LoadScene(target);
+  });
   AddLabel(world, b->transform(), "Label", target, 34, {0, 0}, {500, 80}, Color::Hex(0xfff4dc));
 }
 
 }  // namespace
-
-void SceneLink::OnPointerClick(PointerEventData&) {
-  Log("open scene " + target);
-  gameObject()->world().LoadScene(target);
-}
 
 void BuildPlaceholderScene(World& world, const SceneEntry& entry) {
   GameObject* cam = world.CreateObject("Main Camera");

@@ -3,21 +3,12 @@
 // button for each scene it leads to.
 
 #include "app/scene_table.h"
-#include "engine/component.h"
-#include "engine/pointer_events.h"
 
 namespace tisa::engine {
 class World;
 }
 
 namespace tisa::app {
-
-// Opens a scene when clicked.
-class SceneLink : public engine::Component, public engine::IPointerClickHandler {
- public:
-  std::string target;
-  void OnPointerClick(engine::PointerEventData& e) override;
-};
 
 void BuildPlaceholderScene(engine::World& world, const SceneEntry& entry);
 

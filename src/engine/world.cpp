@@ -52,6 +52,10 @@ GameObject* World::CreateObject(std::string name, Transform* parent, bool ui) {
   if (parent) object->transform()->SetParent(parent, false);
   if (ui) static_cast<RectTransform*>(object->transform())->SetAnchoredPosition({});
   --suspended_;
+  if (suspended_ == 0) {
+    // Nothing else waits on this suspension: activate the new object now, not later.
+    std::erase_if(pendingActivation_, [&](auto& p) { return p.second == object; });
+  }
   RefreshActivation(object);
   return object;
 }
@@ -71,8 +75,8 @@ void World::ResumeLifecycle() {
   if (suspended_ > 0) return;
   auto pending = std::move(pendingActivation_);
   pendingActivation_.clear();
-  for (GameObject* o : pending)
-    if (IsAlive(o->id())) RefreshActivation(o);
+  for (auto& [id, o] : pending)
+    if (IsAlive(id)) RefreshActivation(o);
 }
 
 void World::Destroy(GameObject* object, float delaySeconds) {
@@ -133,7 +137,7 @@ void World::OnComponentAdded(Component* component) {
   alive_.insert(component->id());
   GameObject* o = component->gameObject();
   if (suspended_ > 0) {
-    if (pendingActivation_.empty() || pendingActivation_.back() != o) pendingActivation_.push_back(o);
+    QueueActivation(o);
     return;
   }
   if (o->activeInHierarchy()) {
@@ -150,9 +154,14 @@ void World::OnComponentAdded(Component* component) {
   }
 }
 
+void World::QueueActivation(GameObject* object) {
+  if (pendingActivation_.empty() || pendingActivation_.back().second != object)
+    pendingActivation_.emplace_back(object->id(), object);
+}
+
 void World::RefreshActivation(GameObject* root) {
   if (suspended_ > 0) {
-    pendingActivation_.push_back(root);
+    QueueActivation(root);
     return;
   }
   Transform* parent = root->transform()->parent();
@@ -191,7 +200,7 @@ void World::ActivateTree(GameObject* object, bool parentActive) {
 
 void World::OnEnabledChanged(Component* c) {
   if (suspended_ > 0) {
-    pendingActivation_.push_back(c->gameObject());
+    QueueActivation(c->gameObject());
     return;
   }
   bool shouldBeOn = c->enabled_ && c->gameObject()->activeInHierarchy() && !c->destroyed_;

@@ -189,7 +189,10 @@ class World {
   std::vector<InvokeEntry> invokes_;
   std::vector<Animator*> animators_;
   int suspended_ = 0;
-  std::vector<GameObject*> pendingActivation_;
+  // Objects whose activation waits for the lifecycle to resume, with their ids (an object may
+  // be destroyed while it waits).
+  std::vector<std::pair<uint64_t, GameObject*>> pendingActivation_;
+  void QueueActivation(GameObject* object);
   bool inEndOfFrame_ = false;
   bool listsDirty_ = false;
   uint64_t nextRoutineId_ = 1;

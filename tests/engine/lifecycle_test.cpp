@@ -130,3 +130,15 @@ TEST(Transform, ReparentKeepsWorldPositionAndHalfTurnMirrors) {
   EXPECT_NEAR(up.x, 0, 1e-4);
   EXPECT_NEAR(up.y, 10, 1e-4) << "positive z turns counter-clockwise";
 }
+
+TEST(Lifecycle, ObjectMadeAndDestroyedAtRunTimeIsForgottenByTheNextBatch) {
+  World world;
+  GameObject* o = world.CreateObject("temporary");
+  world.Destroy(o);
+  world.Step(1.0f / 60);
+  // A later batch (a scene build or a template copy) must not touch the destroyed object.
+  world.SuspendLifecycle();
+  world.CreateObject("built");
+  world.ResumeLifecycle();
+  EXPECT_NE(world.Find("built"), nullptr);
+}
