@@ -13,6 +13,7 @@
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/settings_store.h"
+#include "game/manager.h"
 
 namespace tisa::app {
 namespace {
@@ -66,20 +67,20 @@ bool Application::Init(const AppOptions& options) {
   RegisterScenes(scenes_);
   world_->SetSceneRegistry(&scenes_);
 
+  // --lang sets the language of this run only; the stored choice stays.
   if (!options.lang.empty()) {
-    std::string name = LanguageName(options.lang);
-    if (name.empty())
+    if (LanguageName(options.lang).empty())
       engine::LogWarning("unknown language code '" + options.lang + "'");
     else
-      engine::Localization::Shared().SetLanguage(name);
+      game::Manager::SetRunLanguage(options.lang);
   }
-  std::string first = FirstScene(options);
+  world_->SwitchSceneNow(FirstScene(options));
+  // The game manager comes with the first scene: it loads the progress and the language.
+  game::Manager* manager = game::Manager::Instance();
   if (!options.stage.empty()) {
-    // The stage opens through the game manager once it exists; until then its board scene.
-    first = (!options.stage.empty() && options.stage[0] == 'D') ? "08.DLCScene" : "06.TestSceneKo";
     engine::Log("start stage " + options.stage);
+    manager->LoadGame(options.stage);
   }
-  world_->SwitchSceneNow(first);
   lastTicks_ = SDL_GetTicks64();
   return true;
 }
