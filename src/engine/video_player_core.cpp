@@ -335,7 +335,13 @@ void VideoDecoder::TakeDueFrames() {
     // Headless runs wait for the worker when the frame due now is still being decoded.
     bool due = queue_.empty() && !endOfFile_ && time_ + 1e-6 >= lastFrameEnd_;
     if (!options_.waitForFrames || !due) break;
-    changed_.wait(lock, [&] { return !queue_.empty() || endOfFile_ || stop_; });
+    changed_.notify_all();  // the worker may be waiting for the room just made
+    bool arrived = changed_.wait_for(lock, std::chrono::seconds(5), [&] { return !queue_.empty() || endOfFile_ || stop_; });
+    if (!arrived) {
+      // Never hold the frame loop for good: show the frame late instead.
+      LogWarning("video: the decoder is late; frame shown late");
+      break;
+    }
     if (stop_) break;
   }
   lock.unlock();
