@@ -265,8 +265,8 @@ def check_manifest(res):
     for name in sorted(set(rows) - on_disk):
         fail(f"{name}: in the manifest but no file")
     for name, row in rows.items():
-        if not row.get("slot") or not row.get("source"):
-            fail(f"{name}: the manifest gives no slot or source")
+        if not row.get("slot") or not row.get("source") or not row.get("licence"):
+            fail(f"{name}: the manifest gives no slot, source or licence")
     for e in EFFECTS:
         if f"sound/{e}" not in rows:
             fail(f"sound/{e}: not in the manifest")

@@ -107,7 +107,9 @@ def ink_splash():
         f = 900 + rng.random() * 1400
         m = n - start
         tt = np.arange(m) / R
-        drops[start:] += np.sin(2 * np.pi * (f + 2500 * tt) * tt) * np.exp(-tt / 0.012) * (0.25 + 0.2 * rng.random())
+        # a millisecond of rise so a drop plinks rather than ticks
+        env = np.minimum(1.0, tt / 0.001) * np.exp(-tt / 0.012)
+        drops[start:] += np.sin(2 * np.pi * (f + 2500 * tt) * tt) * env * (0.25 + 0.2 * rng.random())
     return burst + splat + drops
 
 
