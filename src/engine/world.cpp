@@ -140,18 +140,10 @@ void World::OnComponentAdded(Component* component) {
     QueueActivation(o);
     return;
   }
-  if (o->activeInHierarchy()) {
-    component->awoken_ = true;
-    component->Awake();
-    if (component->enabled_ && !component->destroyed_ && o->activeInHierarchy()) {
-      component->on_ = true;
-      component->OnEnable();
-      if (!component->started_ && !component->startQueued_) {
-        component->startQueued_ = true;
-        startQueue_.push_back(component);
-      }
-    }
-  }
+  if (!o->activeInHierarchy()) return;
+  component->awoken_ = true;
+  component->Awake();
+  SetOn(component, component->enabled_ && !component->destroyed_ && o->activeInHierarchy());
 }
 
 void World::QueueActivation(GameObject* object) {
@@ -180,18 +172,7 @@ void World::ActivateTree(GameObject* object, bool parentActive) {
       c->awoken_ = true;
       c->Awake();
     }
-    bool shouldBeOn = active && c->enabled_ && !c->destroyed_ && object->activeInHierarchy();
-    if (shouldBeOn && !c->on_) {
-      c->on_ = true;
-      c->OnEnable();
-      if (!c->started_ && !c->startQueued_) {
-        c->startQueued_ = true;
-        startQueue_.push_back(c);
-      }
-    } else if (!shouldBeOn && c->on_) {
-      c->on_ = false;
-      c->OnDisable();
-    }
+    SetOn(c, active && c->enabled_ && !c->destroyed_ && object->activeInHierarchy());
     if (!active) StopRoutinesOf(c);
   }
   auto children = object->transform()->children();  // snapshot: handlers may re-parent
@@ -208,14 +189,20 @@ void World::OnEnabledChanged(Component* c) {
     c->awoken_ = true;
     c->Awake();
   }
-  if (shouldBeOn && !c->on_) {
+  SetOn(c, shouldBeOn && !c->destroyed_);
+}
+
+// OnEnable (and a place in the next start pass) when a component comes on, OnDisable when
+// it goes off.
+void World::SetOn(Component* c, bool on) {
+  if (on && !c->on_) {
     c->on_ = true;
     c->OnEnable();
     if (!c->started_ && !c->startQueued_) {
       c->startQueued_ = true;
       startQueue_.push_back(c);
     }
-  } else if (!shouldBeOn && c->on_) {
+  } else if (!on && c->on_) {
     c->on_ = false;
     c->OnDisable();
   }

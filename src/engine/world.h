@@ -172,6 +172,7 @@ class World {
   void DestroyNow(GameObject* object);
   void DestroyComponentNow(Component* component);
   void ActivateTree(GameObject* object, bool parentActive);
+  void SetOn(Component* component, bool on);
   void CompactLists();
   void ChangeScene(const std::string& name);
 
