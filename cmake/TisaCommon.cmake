@@ -65,6 +65,15 @@ function(tisa_add_fuzzer name)
   set_tests_properties(${name} PROPERTIES LABELS "fuzz" TIMEOUT 600)
 endfunction()
 
-if(TISA_FUZZ)
-  add_compile_options(-fsanitize=fuzzer-no-link)
-endif()
+# Coverage for the fuzzers goes only into the pure libraries they drive (clang 14 cannot
+# instrument coroutines, which the engine uses): see tisa_fuzz_instrument below.
+function(tisa_fuzz_instrument)
+  if(NOT TISA_FUZZ)
+    return()
+  endif()
+  foreach(target IN LISTS ARGN)
+    if(TARGET ${target})
+      target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+    endif()
+  endforeach()
+endfunction()
