@@ -195,7 +195,7 @@ class Section:
 
 
 class Piece:
-    def __init__(self, name, tonic, mode, bpm, beats, sections, swing=False, seed=1, reverb=64, mood=""):
+    def __init__(self, name, tonic, mode, bpm, beats, sections, swing=False, seed=1, reverb=64, mood="", acc=1.0):
         self.name = name
         self.tonic = tonic
         self.mode = mode
@@ -206,6 +206,7 @@ class Piece:
         self.seed = seed
         self.reverb = reverb
         self.mood = mood
+        self.acc = acc  # velocity scale of everything but the tune, so the tune stands out
 
     def bars(self):
         return sum(len(parse_chords(s.chords)) for s in self.sections)
@@ -451,11 +452,11 @@ class Builder:
             bar_start = start + b * self.p.beats
             for part in sec.parts:
                 style, inst = part.split("@")
-                self.play_part(style, inst, bar_start, chord_bar, sec.vel)
+                self.play_part(style, inst, bar_start, chord_bar, sec.vel * self.p.acc)
             if sec.counter:
-                self.play_counter(sec.counter, bar_start, chord_bar, sec.vel)
+                self.play_counter(sec.counter, bar_start, chord_bar, sec.vel * self.p.acc)
         if sec.drums:
-            self.play_drums(sec.drums, start, bars, sec.vel)
+            self.play_drums(sec.drums, start, bars, sec.vel * self.p.acc)
         return start + bars * self.p.beats
 
 

@@ -129,7 +129,7 @@ def intro(chords, parts, drums=None, vel=0.9):
 
 PIECES = [
     # ---- the main theme family ----
-    Piece("title", D4, "major", 84, 4, mood="wistful, opening; the main theme on the daegeum", seed=11, sections=[
+    Piece("title", D4, "major", 84, 4, acc=0.92, mood="wistful, opening; the main theme on the daegeum", seed=11, sections=[
         intro("1 4 1 5", ["arp@harp", "block@slowstrings"]),
         S(MAIN_A_CH, MAIN_A, "shakuhachi", ["arp@harp", "bass2@contrabass", "block@slowstrings"]),
         S(MAIN_B_CH, MAIN_B, "flute", ["arp@harp", "bass2@contrabass", "block@slowstrings"], counter="horn"),
@@ -153,7 +153,7 @@ PIECES = [
         S(MAIN_A_CH, MAIN_A, "violin", ["arp@harp", "block@strings", "bass2@contrabass"], counter="horn"),
         S(MAIN_B_CH, MAIN_B, "flute", ["arp@harp", "block@strings", "bass2@contrabass"], harm=("clarinet", -2)),
     ]),
-    Piece("chapter9", A4 - 12, "major", 108, 4, mood="hopeful, the way home; the main theme in full", seed=19, sections=[
+    Piece("chapter9", A4 - 12, "major", 108, 4, acc=0.92, mood="hopeful, the way home; the main theme in full", seed=19, sections=[
         intro("1 4 6 5", ["arp@piano", "bass@acbass"], drums="light"),
         S(MAIN_A_CH, MAIN_A, "flute", ["arp@piano", "bass@acbass", "block@strings"], drums="light"),
         S(MAIN_B_CH, MAIN_B, "violin", ["pluck@koto", "bass@acbass", "block@strings"], drums="janggu"),
@@ -164,7 +164,7 @@ PIECES = [
           harm=("flute", -2)),
         intro("4 5", ["arp@piano", "bass@acbass"], drums="light"),
     ]),
-    Piece("_Audio_Title_BGM", E4, "major", 80, 4, mood="the title song, daegeum solo opening into strings", seed=31, sections=[
+    Piece("_Audio_Title_BGM", E4, "major", 80, 4, acc=0.92, mood="the title song, daegeum solo opening into strings", seed=31, sections=[
         intro("1 4", ["block@slowstrings"], vel=0.8),
         S(MAIN_A_CH, MAIN_A, "shakuhachi", ["block@slowstrings", "bass1@contrabass"]),
         S(MAIN_B_CH, MAIN_B, "shakuhachi", ["arp@harp", "block@slowstrings", "bass2@contrabass"]),
@@ -172,14 +172,14 @@ PIECES = [
           variant="emb"),
         intro("4 5", ["arp@harp", "block@slowstrings"], vel=0.8),
     ]),
-    Piece("_Audio_TitleInst_BGM", C4, "major", 72, 4, mood="the main theme alone on the piano", seed=32, sections=[
+    Piece("_Audio_TitleInst_BGM", C4, "major", 72, 4, acc=0.8, mood="the main theme alone on the piano", seed=32, sections=[
         intro("1 4", ["arp@piano"]),
         S(MAIN_A_CH, MAIN_A, "piano", ["arp@piano"], mel_oct=1),
         S(MAIN_B_CH, MAIN_B, "piano", ["arp@piano"], mel_oct=1),
         S(MAIN_A_CH, MAIN_A, "piano", ["arp@piano", "block@warmpad"], mel_oct=1, variant="emb"),
         intro("4 5", ["arp@piano"], vel=0.8),
     ]),
-    Piece("_Audio_main_final_1", C4, "major", 80, 4, mood="grand finale; choir, horns and strings", seed=33, sections=[
+    Piece("_Audio_main_final_1", C4, "major", 80, 4, acc=0.8, mood="grand finale; choir, horns and strings", seed=33, sections=[
         intro("1 4 1 5", ["arp@harp", "block@strings", "bass2@contrabass"], drums="heart"),
         S(MAIN_A_CH, MAIN_A, "horn", ["arp@harp", "block@strings", "bass2@contrabass"], drums="heart", mel_oct=1),
         S(MAIN_B_CH, MAIN_B, "violin", ["arp@harp", "block@choir", "bass2@contrabass"], counter="horn",
@@ -195,7 +195,7 @@ PIECES = [
         S(MAIN_A_CH, MAIN_A, "glock", ["pluck@koto", "bass2@pizz"], drums="light", variant="emb"),
         intro("4 5", ["box@musicbox", "stab@pizz"]),
     ]),
-    Piece("_Audio_main_sad_ver", D4, "minor", 66, 4, mood="sad; the main theme in a minor key, piano and cello", seed=35, sections=[
+    Piece("_Audio_main_sad_ver", D4, "minor", 66, 4, acc=0.92, mood="sad; the main theme in a minor key, piano and cello", seed=35, sections=[
         intro("1 6", ["arp@piano"], vel=0.8),
         S(MAIN_A_MIN_CH, MAIN_A, "cello", ["arp@piano", "block@slowstrings"], mel_oct=1),
         S(MAIN_B_MIN_CH, MAIN_B, "piano", ["block@slowstrings", "bass1@contrabass"], mel_oct=1),
@@ -214,7 +214,7 @@ PIECES = [
         S(SPRING_A_CH, SPRING_A, "kalimba", ["offbeat@piano", "bass@acbass", "block@warmpad"], drums="light",
           counter="flute"),
     ]),
-    Piece("chapter2", E4, "minor", 80, 4, mood="spring rain; gentle, a little lonely", seed=2, sections=[
+    Piece("chapter2", E4, "minor", 80, 4, acc=0.85, mood="spring rain; gentle, a little lonely", seed=2, sections=[
         intro("1 6", ["arp@piano"], drums="brush", vel=0.8),
         S(RAIN_A_CH, RAIN_A, "shakuhachi", ["arp@piano", "bass2@contrabass"], drums="brush"),
         S(RAIN_B_CH, RAIN_B, "piano", ["block@slowstrings", "bass2@contrabass"], drums="brush", mel_oct=1),
@@ -223,7 +223,7 @@ PIECES = [
         S(RAIN_B_CH, RAIN_B, "shakuhachi", ["arp@piano", "bass2@contrabass"], counter="cello", drums="brush"),
         intro("4 5", ["arp@piano"], drums="brush", vel=0.8),
     ]),
-    Piece("chapter3", D4, "major", 120, 4, mood="early summer garden; bright and quick", seed=3, sections=[
+    Piece("chapter3", D4, "major", 120, 4, acc=0.88, mood="early summer garden; bright and quick", seed=3, sections=[
         intro("1 5", ["stab@marimba", "bass@fingerbass"], drums="groove"),
         S(SUMMER_A_CH, SUMMER_A, "fiddle", ["offbeat@marimba", "bass@fingerbass"], drums="groove"),
         S(SUMMER_B_CH, SUMMER_B, "marimba", ["pluck@koto", "bass@fingerbass"], drums="janggu", mel_oct=1),
@@ -234,7 +234,7 @@ PIECES = [
         S(SUMMER_A_CH, SUMMER_A, "fiddle", ["offbeat@marimba", "bass@fingerbass"], drums="groove",
           counter="horn"),
     ]),
-    Piece("chapter4", F4, "major", 76, 4, swing=True, mood="blossoms; a swaying gutgeori beat under the gayageum", seed=4,
+    Piece("chapter4", F4, "major", 76, 4, swing=True, acc=0.92, mood="blossoms; a swaying gutgeori beat under the gayageum", seed=4,
           sections=[
         intro("1 4", ["pluck12@koto", "bass12@acbass"], drums="gutgeori"),
         S(BLOSSOM_A_CH, BLOSSOM_A, "koto", ["pluck12@harp", "bass12@acbass"], drums="gutgeori", mel_oct=1),
@@ -256,7 +256,7 @@ PIECES = [
         S(PETAL_B_CH, PETAL_B, "flute", ["waltz@harp", "bass3@pizz"], drums="waltz", counter="horn"),
         S(PETAL_A_CH, PETAL_A, "violin", ["arp3@harp", "bass3@pizz"], drums="waltz", harm=("flute", -2)),
     ]),
-    Piece("chapter6", E4, "major", 76, 4, mood="snow; still, a music box in the cold", seed=6, sections=[
+    Piece("chapter6", E4, "major", 76, 4, acc=0.78, mood="snow; still, a music box in the cold", seed=6, sections=[
         intro("1 4", ["box@celesta", "block@halopad"]),
         S(SNOW_A_CH, SNOW_A, "musicbox", ["block@halopad", "bass1@contrabass"], mel_oct=1),
         S(SNOW_B_CH, SNOW_B, "celesta", ["arp@harp", "block@halopad"]),
@@ -273,7 +273,7 @@ PIECES = [
         S(NIGHT_B_CH, NIGHT_B, "fiddle", ["pluck@koto", "walk@contrabass"], drums="janggu", counter="bassoon"),
         S(NIGHT_A_CH, NIGHT_A, "shakuhachi", ["stab@pizz", "walk@contrabass"], drums="light"),
     ]),
-    Piece("chapter8", D4, "harmonic", 80, 4, mood="dark; low strings, drums and a choir", seed=8, reverb=80, sections=[
+    Piece("chapter8", D4, "harmonic", 80, 4, acc=0.92, mood="dark; low strings, drums and a choir", seed=8, reverb=80, sections=[
         intro("1 1 6 5", ["bass1@contrabass", "block@choir"], drums="heart"),
         S(DARK_A_CH, DARK_A, "cello", ["block@choir", "bass1@contrabass", "roll@timpani"], drums="heart"),
         S(DARK_B_CH, DARK_B, "shakuhachi", ["block@slowstrings", "bass1@contrabass"], drums="taiko"),
@@ -326,7 +326,7 @@ PIECES = [
         S(PUZZLE_A_CH, PUZZLE_A, "marimba", ["offbeat@piano", "bass@fingerbass"], drums="groove",
           harm=("kalimba", -2)),
     ]),
-    Piece("infinityMode", C4, "minor", 126, 4, mood="the endless board; driving, against the clock", seed=23, sections=[
+    Piece("infinityMode", C4, "minor", 126, 4, acc=0.78, mood="the endless board; driving, against the clock", seed=23, sections=[
         intro("1 1 6 7", ["offbeat@marimba", "bass@fingerbass"], drums="drive"),
         S(PUZZLE_A_CH.replace("4,5", "4,7"), PUZZLE_A, "fiddle", ["offbeat@marimba", "bass@fingerbass"], drums="drive"),
         S("6 7 1,4 6 4 2 1 5", PUZZLE_B, "koto", ["arp@harp", "bass@fingerbass", "block@strings"], drums="drive", mel_oct=1),
@@ -336,7 +336,7 @@ PIECES = [
         S("6 7 1,4 6 4 2 1 5", PUZZLE_B, "fiddle", ["offbeat@marimba", "bass@fingerbass", "block@strings"],
           drums="drive", harm=("koto", -2)),
     ]),
-    Piece("_Audio_GamePlay_BGM", G4, "major", 104, 4, mood="story board music; the riff on gayageum", seed=42, sections=[
+    Piece("_Audio_GamePlay_BGM", G4, "major", 104, 4, acc=0.85, mood="story board music; the riff on gayageum", seed=42, sections=[
         intro("1 5", ["pluck@koto", "bass@acbass"], drums="janggu"),
         S(PUZZLE_A_CH, PUZZLE_A, "koto", ["arp@harp", "bass@acbass"], drums="janggu", mel_oct=1),
         S(PUZZLE_B_CH, PUZZLE_B, "shakuhachi", ["pluck@koto", "bass@acbass"], drums="light"),
@@ -352,7 +352,7 @@ PIECES = [
           drums="groove", mel_oct=1),
         S(PUZZLE_A_CH, PUZZLE_A, "flute", ["pluck@koto", "bass@fingerbass"], drums="janggu", variant="emb"),
     ]),
-    Piece("_Audio_last_puzzle_pelmora", B4 - 12, "harmonic", 92, 4, mood="the last puzzle; tense, building drums", seed=44,
+    Piece("_Audio_last_puzzle_pelmora", B4 - 12, "harmonic", 92, 4, acc=0.85, mood="the last puzzle; tense, building drums", seed=44,
           reverb=76, sections=[
         intro("1 6 4 5", ["arp@harp", "bass@contrabass"], drums="taiko"),
         S(DARK_A_CH, DARK_A, "violin", ["arp@harp", "bass@contrabass", "block@strings"], drums="taiko"),
@@ -381,7 +381,7 @@ PIECES = [
         S("1 6 4 4 1 6 5 5", CLOCK_B, "clarinet", ["stab@pizz", "walk@contrabass"], drums="clock",
           counter="bassoon"),
     ]),
-    Piece("DLC3", D4, "mixolydian", 112, 4, mood="block-slide 3 and 4; vibes, bass and janggu", seed=26, sections=[
+    Piece("DLC3", D4, "mixolydian", 112, 4, acc=0.85, mood="block-slide 3 and 4; vibes, bass and janggu", seed=26, sections=[
         intro("1 b7", ["offbeat@vibes", "bass@fingerbass"], drums="janggu"),
         S("1 5 1 57,1 4 2 b7 1", CLOCK_A, "vibes", ["offbeat@piano", "bass@fingerbass"], drums="janggu", mel_oct=1),
         S("1 6 4 2 1 4 b7 5", CLOCK_B, "fiddle", ["pluck@koto", "bass@fingerbass"], drums="groove"),
@@ -391,7 +391,7 @@ PIECES = [
         S("1 5 1 57,1 4 2 b7 1", CLOCK_A, "vibes", ["offbeat@piano", "bass@fingerbass"], drums="groove",
           harm=("marimba", -2), mel_oct=1),
     ]),
-    Piece("_Audio_dlc_gameplay", C4, "major", 100, 4, mood="block-slide stories; the clockwork tune on gayageum", seed=45,
+    Piece("_Audio_dlc_gameplay", C4, "major", 100, 4, acc=0.85, mood="block-slide stories; the clockwork tune on gayageum", seed=45,
           sections=[
         intro("1 5", ["pluck@koto", "bass@acbass"], drums="clock"),
         S(CLOCK_A_CH, CLOCK_A, "koto", ["arp@harp", "bass@acbass"], drums="clock", mel_oct=1),
