@@ -16,8 +16,12 @@ VideoPlayer::VideoPlayer() {
 }
 
 VideoPlayer::~VideoPlayer() {
-  if (targetImage && targetImage->texture == texture_) targetImage->texture = nullptr;
   if (texture_) SDL_DestroyTexture(texture_);
+}
+
+void VideoPlayer::OnDestroy() {
+  // The picture may outlive this player: it must not keep showing a freed texture.
+  if (RawImage* image = targetImage.get(); image && image->texture == texture_) image->texture = nullptr;
 }
 
 void VideoPlayer::Start() {
@@ -82,7 +86,7 @@ void VideoPlayer::Upload() {
   else
     SDL_UpdateTexture(texture_, nullptr, f.Plane(0), f.pitch[0]);
   uploaded_ = decoder_.FrameVersion();
-  if (targetImage) targetImage->texture = texture_;
+  if (RawImage* image = targetImage.get()) image->texture = texture_;
 }
 
 }  // namespace tisa::engine

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/image.h"
 #include "engine/video_player_core.h"
+#include "engine/world.h"
 
 namespace tisa::engine {
-
-class RawImage;
 
 class VideoPlayer : public Component {
  public:
@@ -23,7 +23,7 @@ class VideoPlayer : public Component {
   ~VideoPlayer() override;
 
   std::string url;                 // resource path ("Movie/prologue")
-  RawImage* targetImage = nullptr;  // where the frames show
+  Ref<RawImage> targetImage;        // where the frames show
   bool playOnAwake = true;
   AudioGroup audioGroup = AudioGroup::Music;
 
@@ -43,6 +43,7 @@ class VideoPlayer : public Component {
   void Start() override;
   void Update() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   void Upload();
