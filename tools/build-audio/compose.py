@@ -426,6 +426,8 @@ class Builder:
     def build(self, repeats=3):
         beat = 0.0
         for _ in range(repeats):
+            # every pass is played alike, so the pass kept as the loop meets its own start
+            self.rng = random.Random(self.p.seed)
             for sec in self.p.sections:
                 beat = self.section(sec, beat)
         # let the last notes ring out
