@@ -178,6 +178,32 @@ def shift(notes, steps):
     return [(None if deg is None else deg + steps, o, a if steps == 0 else 0, d, "") for deg, o, a, d, orn in notes]
 
 
+def harmonize(notes, chords, beats):
+    """A second voice under the tune: a third below, or on longer notes the nearest
+    tone of the chord a third to a sixth below, so it never rubs against the harmony."""
+    out = []
+    pos = 0.0
+    for deg, o, a, d, orn in notes:
+        if deg is None:
+            out.append((None, o, a, d, ""))
+            pos += d
+            continue
+        bar = chords[min(int(pos // beats), len(chords) - 1)]
+        span = beats / len(bar)
+        token = bar[min(int((pos % beats) // span), len(bar) - 1)]
+        choice = deg - 2
+        if d >= 1 and not token.startswith("b"):
+            root = int(token[0]) - 1
+            tones = {root % 7, (root + 2) % 7, (root + 4) % 7}
+            for step in (2, 3, 4, 5):
+                if (deg - 1 - step) % 7 in tones:
+                    choice = deg - step
+                    break
+        out.append((choice, o, 0, d, ""))
+        pos += d
+    return out
+
+
 class Section:
     def __init__(self, chords, melody=None, lead=None, parts=(), drums=None, mel_oct=0,
                  variant=None, harm=None, counter=None, vel=1.0, lead_vel=96):
@@ -449,7 +475,8 @@ class Builder:
             self.play_melody(sec, start, notes, sec.lead, sec.lead_vel * sec.vel)
             if sec.harm:
                 inst, steps = sec.harm
-                self.play_melody(sec, start, shift(notes, steps), inst, 70 * sec.vel, ornaments=False)
+                line = harmonize(notes, chords, self.p.beats) if steps == -2 else shift(notes, steps)
+                self.play_melody(sec, start, line, inst, 70 * sec.vel, ornaments=False)
         for b, chord_bar in enumerate(chords):
             bar_start = start + b * self.p.beats
             for part in sec.parts:
