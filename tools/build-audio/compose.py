@@ -42,6 +42,10 @@ INSTRUMENTS = {
     "koto": (107, 0, 10), "kalimba": (108, 12, 5), "fiddle": (110, 12, -5), "taiko": (116, -24, 0),
 }
 
+# struck and plucked-and-damped instruments cannot bend a note: no vibrato or slides on them
+NO_BEND = {"piano", "epiano", "celesta", "glock", "musicbox", "vibes", "marimba", "xylophone", "bells", "harp",
+           "kalimba", "pizz", "guitar", "timpani", "taiko"}
+
 DRUMS = {
     # 16 steps a bar in 4/4, 12 in 3/4 and in the swung 12/8; X loud, x normal, o ghost
     "light": {36: "x.......x.......", 37: "....o.......o...", 70: "o.o.o.o.o.o.o.o."},
@@ -305,6 +309,7 @@ class Builder:
 
     def play_melody(self, sec, start_beat, notes, inst, vel, extra_oct=0, ornaments=True):
         t, ch = self.channel(inst)
+        bends = ornaments and inst not in NO_BEND
         base_oct = INSTRUMENTS[inst][1] // 12 + sec.mel_oct + extra_oct
         trim = INSTRUMENTS[inst][2]
         pos = start_beat
@@ -322,12 +327,12 @@ class Builder:
             if ornaments and "^" in orn:
                 grace = self.score.pitch(deg + 1, o + base_oct)
                 t.note(self.tick(on) - 50, ch, grace, v - 12, 50)
-            if ornaments and "<" in orn:
+            if bends and "<" in orn:
                 t.bend(self.tick(on), ch, -4096)
                 for k in range(1, 9):
                     t.bend(self.tick(on) + k * 14, ch, -4096 + k * 512)
             t.note(self.tick(on), ch, pitch, v, self.tick(length))
-            if ornaments and "~" in orn and d >= 1:
+            if bends and "~" in orn and d >= 1:
                 # vibrato from a third of the way in, about 5.5 cycles a second
                 step = midi.PPQ * self.p.bpm / 60.0 / 22.0
                 k0 = self.tick(on + d * 0.35)
@@ -338,11 +343,11 @@ class Builder:
                     t.bend(k0 + k * step, ch, val)
                     k += 1
                 t.bend(self.tick(on + length), ch, 0)
-            if ornaments and "\\" in orn:
+            if bends and "\\" in orn:
                 for k in range(1, 9):
                     t.bend(self.tick(on + length * 0.7) + k * 20, ch, -k * 400)
                 t.bend(self.tick(on + length) + 2, ch, 0)
-            elif ornaments and "<" in orn:
+            elif bends and "<" in orn:
                 t.bend(self.tick(on + length), ch, 0)
             pos += d
         return pos
