@@ -6,6 +6,7 @@ import re
 import subprocess
 import tempfile
 import wave
+import zlib
 
 import numpy as np
 
@@ -113,8 +114,22 @@ def limiter(x, ceiling_db=-2.0, block=128, release_s=0.12):
     return np.clip(y, -ceiling, ceiling)
 
 
+def ogg_serial(ogg_path):
+    """The stream serial number for a file: the one it already has, so that encoding the
+    same sound again gives the same bytes (and no change to commit); else one from its name."""
+    try:
+        with open(ogg_path, "rb") as f:
+            head = f.read(18)
+        if head[:4] == b"OggS" and len(head) == 18:
+            return int.from_bytes(head[14:18], "little")
+    except OSError:
+        pass
+    return zlib.crc32(os.path.basename(ogg_path).encode()) & 0x7FFFFFFF
+
+
 def encode_ogg(wav_path, ogg_path, quality):
-    subprocess.run(["oggenc", "-Q", "-q", str(quality), "-o", ogg_path, wav_path], check=True)
+    serial = ogg_serial(ogg_path)
+    subprocess.run(["oggenc", "-Q", "-q", str(quality), "-s", str(serial), "-o", ogg_path, wav_path], check=True)
 
 
 def probe(path):

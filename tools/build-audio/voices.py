@@ -20,6 +20,8 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ET
 
+import audio
+
 RATE = 22050
 
 # base espeak voice, espeak pitch (0-99), words per minute, sox pitch shift (cents), extra sox effects
@@ -239,8 +241,9 @@ def make_clip(name, speaker, mood, text, out_dir, work):
     chain = ["gain", "-8", "pitch", str(shift + pitch_off)] + extra + [
         "highpass", "110", "silence", "1", "0.02", "0.5%", "reverse", "silence", "1", "0.02", "0.5%",
         "fade", "t", "0.04", "reverse", "fade", "t", "0.01", "norm", "-4"]
-    subprocess.run(["sox", raw, "-r", str(RATE), "-c", "1", wav] + chain, check=True)
-    subprocess.run(["oggenc", "-Q", "-q", "1", "-o", os.path.join(out_dir, name + ".ogg"), wav], check=True)
+    # no dither, so the same line always gives the same clip
+    subprocess.run(["sox", "-D", raw, "-r", str(RATE), "-c", "1", wav] + chain, check=True)
+    audio.encode_ogg(wav, os.path.join(out_dir, name + ".ogg"), 1)
 
 
 def main(argv):
