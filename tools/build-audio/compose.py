@@ -313,8 +313,7 @@ class Builder:
         base_oct = INSTRUMENTS[inst][1] // 12 + sec.mel_oct + extra_oct
         trim = INSTRUMENTS[inst][2]
         pos = start_beat
-        n = len(notes)
-        for i, (deg, o, a, d, orn) in enumerate(notes):
+        for deg, o, a, d, orn in notes:
             if deg is None:
                 pos += d
                 continue
@@ -371,7 +370,6 @@ class Builder:
         pattern = PARTS[style]
         beats = self.p.beats
         span = beats / len(chord_bar)
-        pat_len = 4 if style not in ("arp3", "pluck3", "block3", "waltz", "bass3", "box3") else 3
         for pos, tone, length, vel in pattern:
             if pos >= beats:
                 continue
@@ -415,7 +413,6 @@ class Builder:
             v = int(self.human(vel + trim, 5) * vel_scale)
             for p in pitches:
                 t.note(self.tick(on), ch, p, v, self.tick(ln))
-        del pat_len
 
     def play_counter(self, inst, start_beat, chord_bar, vel_scale):
         """A slow inner voice that moves to the nearest tone of each chord."""

@@ -56,7 +56,6 @@ def click():
 
 def page_turn():
     """Paper lifted and laid down: two swells of band-limited noise."""
-    n = int(0.55 * R)
     t = _t(0.55)
     noise = _bandpass(_noise(0.55, 2), 1500, 9000)
     swell = np.exp(-((t - 0.12) / 0.07) ** 2) * 0.8 + np.exp(-((t - 0.32) / 0.05) ** 2)
@@ -76,7 +75,6 @@ def stamp():
 
 def slide():
     """A wooden block drawn along its groove: rough, grainy friction that fades."""
-    n = int(0.42 * R)
     t = _t(0.42)
     grain = _bandpass(_noise(0.42, 5), 250, 2200)
     rough = 0.6 + 0.4 * np.abs(np.sin(2 * np.pi * 23 * t + 3 * np.sin(2 * np.pi * 7 * t)))
