@@ -287,7 +287,7 @@ def check_size(res):
 def self_test():
     """A loop cut at the end of whole periods passes; one cut mid-period, or with a
     sudden step, is caught."""
-    rate, channels = 44100, 2
+    channels = 2
 
     def tone(n, period):
         a = array("h")
@@ -313,7 +313,6 @@ def self_test():
             fail(f"self-test {label}: seam ratio {r:.2f}, expected {'clean' if clean else 'a click'}")
         else:
             print(f"ok self-test {label}: {r:.2f}")
-    del rate
 
 
 def main(argv):
