@@ -52,7 +52,10 @@ void Populate(World& world) {
     GameObject* o = world.CreateObject("t" + std::to_string(i), canvas->transform(), true);
     static_cast<RectTransform*>(o->transform())->Anchor({0.5f, 0.5f}, {float(i % 4) * 440 - 660, float(i / 4) * 96 - 430}, {420, 60});
     auto* t = o->AddComponent<Text>();
-    t->SetText("Moves left " + std::to_string(i) + " · 남은 횟수");
+    std::string line = "Moves left ";
+    line += std::to_string(i);
+    line += " · 남은 횟수";
+    t->SetText(line);
     t->fontSize = 30;
   }
 }

@@ -1,10 +1,13 @@
 // Start to first drawn frame of the title scene, against a bare SDL window presenting one
-// frame, both as whole processes in the same run. Prints medians and the ratio.
+// frame, in the same run. Each program is started fresh and reports when its first frame was
+// presented, measured from a clock mark taken just before it was started. Prints medians and
+// the ratio.
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <time.h>
+
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -13,19 +16,32 @@
 namespace {
 
 double RunOnce(const std::vector<std::string>& argv) {
-  auto start = std::chrono::steady_clock::now();
+  int out[2];
+  if (pipe(out) != 0) return -1;
+  timespec t0{};
+  clock_gettime(CLOCK_MONOTONIC, &t0);
+  std::string mark = std::to_string(double(t0.tv_sec) * 1e9 + double(t0.tv_nsec));
   pid_t pid = fork();
   if (pid == 0) {
+    setenv("TISA_BENCH_T0", mark.c_str(), 1);
+    dup2(out[1], 1);
+    close(out[0]);
     std::vector<char*> args;
     for (auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
     execv(args[0], args.data());
     _exit(127);
   }
+  close(out[1]);
+  std::string text;
+  char buf[4096];
+  for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) text.append(buf, size_t(n));
+  close(out[0]);
   int status = 0;
   waitpid(pid, &status, 0);
-  double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ms : -1;
+  size_t at = text.find("first-frame-ms ");
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || at == std::string::npos) return -1;
+  return std::atof(text.c_str() + at + 15);
 }
 
 double Median(std::vector<double> v) {

@@ -3,11 +3,16 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <thread>
 
 #include "app/scene_table.h"
 #include "engine/audio_system.h"
 #include "engine/data_folder.h"
 #include "engine/event_system.h"
+#include "engine/ffmpeg_api.h"
 #include "engine/input.h"
 #include "engine/localization.h"
 #include "engine/log.h"
@@ -85,6 +90,17 @@ bool Application::Init(const AppOptions& options) {
   return true;
 }
 
+// For the start-up benchmark: the time from its clock mark to the first presented frame.
+void Application::ReportFirstFrame() {
+  const char* mark = SDL_getenv("TISA_BENCH_T0");
+  if (!mark) return;
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  double ms = (double(now.tv_sec) * 1e9 + double(now.tv_nsec) - std::atof(mark)) / 1e6;
+  std::printf("first-frame-ms %.3f\n", ms);
+  std::fflush(stdout);
+}
+
 float Application::FrameTime() {
   if (options_.headless) return 1.0f / 60.0f;
   uint64_t now = SDL_GetTicks64();
@@ -98,7 +114,12 @@ bool Application::RunFrame() {
   bool running = platform_.PollEvents(world_->input(), world_->eventSystem());
   world_->Step(FrameTime());
   platform_.Present();
-  ++frames_;
+  if (++frames_ == 1) {
+    ReportFirstFrame();
+    // The video libraries load in the background once the first frame is up, so neither
+    // the start nor the first video or clip waits for them.
+    std::thread([] { engine::FfmpegAvailable(); }).detach();
+  }
   return running;
 }
 

@@ -36,6 +36,7 @@ class Application {
 
  private:
   float FrameTime();
+  void ReportFirstFrame();
   AppOptions options_;
   engine::Platform platform_;
   engine::SceneRegistry scenes_;

@@ -3,14 +3,12 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-extern "C" {
-#include <libavformat/avformat.h>
-}
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
+#include "engine/ffmpeg_api.h"
 #include "engine/log.h"
 #include "engine/resources.h"
 
@@ -33,13 +31,14 @@ int ParameterIndex(std::string_view name) {
 // Length of a sound file in seconds, read from its container; nothing when FFmpeg cannot
 // open it.
 std::optional<double> ProbeLength(const std::filesystem::path& file) {
+  if (!FfmpegAvailable()) return std::nullopt;
   AVFormatContext* format = nullptr;
-  if (avformat_open_input(&format, file.c_str(), nullptr, nullptr) < 0) return std::nullopt;
+  if (Ff().avformat_open_input(&format, file.c_str(), nullptr, nullptr) < 0) return std::nullopt;
   std::optional<double> length;
-  if (avformat_find_stream_info(format, nullptr) >= 0 && av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0) >= 0) {
+  if (Ff().avformat_find_stream_info(format, nullptr) >= 0 && Ff().av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0) >= 0) {
     length = format->duration != AV_NOPTS_VALUE ? static_cast<double>(format->duration) / AV_TIME_BASE : 0.0;
   }
-  avformat_close_input(&format);
+  Ff().avformat_close_input(&format);
   return length;
 }
 

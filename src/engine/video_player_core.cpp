@@ -1,17 +1,13 @@
 #include "engine/video_player_core.h"
 
 extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/channel_layout.h>
 #include <libavutil/imgutils.h>
-#include <libswresample/swresample.h>
-#include <libswscale/swscale.h>
 }
 
 #include <algorithm>
 #include <chrono>
 
+#include "engine/ffmpeg_api.h"
 #include "engine/log.h"
 #include "engine/resources.h"
 
@@ -24,7 +20,7 @@ constexpr int kDecoderThreads = 1;  // one thread decodes 1080p VP9 at 5x its sp
 
 std::string AvError(int code) {
   char text[AV_ERROR_MAX_STRING_SIZE] = {};
-  av_strerror(code, text, sizeof text);
+  Ff().av_strerror(code, text, sizeof text);
   return text;
 }
 
@@ -48,13 +44,13 @@ struct VideoDecoder::Decoder {
   std::vector<int16_t> sound;
 
   ~Decoder() {
-    av_frame_free(&frame);
-    av_packet_free(&packet);
-    swr_free(&resample);
-    sws_freeContext(scale);
-    avcodec_free_context(&audio);
-    avcodec_free_context(&video);
-    avformat_close_input(&format);
+    Ff().av_frame_free(&frame);
+    Ff().av_packet_free(&packet);
+    Ff().swr_free(&resample);
+    Ff().sws_freeContext(scale);
+    Ff().avcodec_free_context(&audio);
+    Ff().avcodec_free_context(&video);
+    Ff().avformat_close_input(&format);
   }
 };
 
@@ -62,23 +58,23 @@ namespace {
 
 AVCodecContext* OpenCodec(AVFormatContext* format, int index) {
   AVStream* stream = format->streams[index];
-  const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
+  const AVCodec* codec = Ff().avcodec_find_decoder(stream->codecpar->codec_id);
   if (!codec) return nullptr;
-  AVCodecContext* context = avcodec_alloc_context3(codec);
+  AVCodecContext* context = Ff().avcodec_alloc_context3(codec);
   if (!context) return nullptr;
   context->thread_count = kDecoderThreads;
-  if (avcodec_parameters_to_context(context, stream->codecpar) < 0 || avcodec_open2(context, codec, nullptr) < 0)
-    avcodec_free_context(&context);
+  if (Ff().avcodec_parameters_to_context(context, stream->codecpar) < 0 || Ff().avcodec_open2(context, codec, nullptr) < 0)
+    Ff().avcodec_free_context(&context);
   return context;
 }
 
 bool SetUpResampler(SwrContext** resample, AVCodecContext* audio, AudioFormat out) {
   AVChannelLayout layout;
-  av_channel_layout_default(&layout, out.channels);
-  int result = swr_alloc_set_opts2(resample, &layout, AV_SAMPLE_FMT_S16, out.frequency, &audio->ch_layout,
+  Ff().av_channel_layout_default(&layout, out.channels);
+  int result = Ff().swr_alloc_set_opts2(resample, &layout, AV_SAMPLE_FMT_S16, out.frequency, &audio->ch_layout,
                                    audio->sample_fmt, audio->sample_rate, 0, nullptr);
-  av_channel_layout_uninit(&layout);
-  return result >= 0 && swr_init(*resample) >= 0;
+  Ff().av_channel_layout_uninit(&layout);
+  return result >= 0 && Ff().swr_init(*resample) >= 0;
 }
 
 }  // namespace
@@ -109,29 +105,30 @@ bool VideoDecoder::OpenFile(const std::filesystem::path& file, const VideoOption
     ended_ = true;
     return false;
   };
+  if (!FfmpegAvailable()) return fail("the video libraries are not installed");
   auto d = std::make_unique<Decoder>();
-  if (int code = avformat_open_input(&d->format, file.c_str(), nullptr, nullptr); code < 0) {
+  if (int code = Ff().avformat_open_input(&d->format, file.c_str(), nullptr, nullptr); code < 0) {
     decoder_ = std::move(d);
     return fail(AvError(code));
   }
   decoder_ = std::move(d);
   Decoder& dec = *decoder_;
-  if (int code = avformat_find_stream_info(dec.format, nullptr); code < 0) return fail(AvError(code));
-  dec.videoIndex = av_find_best_stream(dec.format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+  if (int code = Ff().avformat_find_stream_info(dec.format, nullptr); code < 0) return fail(AvError(code));
+  dec.videoIndex = Ff().av_find_best_stream(dec.format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
   if (dec.videoIndex < 0) return fail("no video stream");
   dec.video = OpenCodec(dec.format, dec.videoIndex);
   if (!dec.video || dec.video->width <= 0 || dec.video->height <= 0) return fail("no decoder for its video");
   AVStream* videoStream = dec.format->streams[dec.videoIndex];
   dec.videoBase = av_q2d(videoStream->time_base);
   dec.videoStart = videoStream->start_time != AV_NOPTS_VALUE ? videoStream->start_time * dec.videoBase : 0;
-  AVRational rate = av_guess_frame_rate(dec.format, videoStream, nullptr);
+  AVRational rate = Ff().av_guess_frame_rate(dec.format, videoStream, nullptr);
   if (rate.num > 0 && rate.den > 0) dec.frameStep = av_q2d(av_inv_q(rate));
   width_ = dec.video->width;
   height_ = dec.video->height;
   length_ = dec.format->duration != AV_NOPTS_VALUE ? static_cast<double>(dec.format->duration) / AV_TIME_BASE : 0;
 
   if (options.audio && !options.audio->Silent()) {
-    int index = av_find_best_stream(dec.format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+    int index = Ff().av_find_best_stream(dec.format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
     if (index >= 0) {
       dec.audio = OpenCodec(dec.format, index);
       stream_ = dec.audio ? options.audio->OpenStream(options.group, options.volume) : nullptr;
@@ -146,8 +143,8 @@ bool VideoDecoder::OpenFile(const std::filesystem::path& file, const VideoOption
   audioIndex_ = dec.audioIndex;
   for (int i = 0; i < static_cast<int>(dec.format->nb_streams); ++i)
     if (i != dec.videoIndex && i != dec.audioIndex) dec.format->streams[i]->discard = AVDISCARD_ALL;
-  dec.packet = av_packet_alloc();
-  dec.frame = av_frame_alloc();
+  dec.packet = Ff().av_packet_alloc();
+  dec.frame = Ff().av_frame_alloc();
   if (!dec.packet || !dec.frame) return fail("out of memory");
   if (stream_) stream_->SetPaused(true);
   worker_ = std::thread(&VideoDecoder::Worker, this);
@@ -234,7 +231,7 @@ void VideoDecoder::Worker() {
       if (changed_.wait_for(lock, std::chrono::milliseconds(10), [&] { return stop_; })) return;
     }
     if (flushed) break;
-    int code = av_read_frame(dec.format, dec.packet);
+    int code = Ff().av_read_frame(dec.format, dec.packet);
     if (code < 0) {
       if (code != AVERROR_EOF) Log("video: reading stopped early: " + AvError(code));
       DecodePacket(true);
@@ -242,7 +239,7 @@ void VideoDecoder::Worker() {
       break;
     }
     DecodePacket(false);
-    av_packet_unref(dec.packet);
+    Ff().av_packet_unref(dec.packet);
   }
   std::lock_guard lock(mutex_);
   endOfFile_ = true;
@@ -253,8 +250,8 @@ bool VideoDecoder::DecodePacket(bool flushing) {
   Decoder& dec = *decoder_;
   bool isVideo = flushing || dec.packet->stream_index == dec.videoIndex;
   bool isAudio = stream_ && dec.audioIndex >= 0 && (flushing || dec.packet->stream_index == dec.audioIndex) && !AudioMuted();
-  if (isVideo && avcodec_send_packet(dec.video, flushing ? nullptr : dec.packet) >= 0) {
-    while (avcodec_receive_frame(dec.video, dec.frame) >= 0) {
+  if (isVideo && Ff().avcodec_send_packet(dec.video, flushing ? nullptr : dec.packet) >= 0) {
+    while (Ff().avcodec_receive_frame(dec.video, dec.frame) >= 0) {
       VideoFrame out;
       out.width = dec.frame->width;
       out.height = dec.frame->height;
@@ -279,7 +276,7 @@ bool VideoDecoder::DecodePacket(bool flushing) {
         }
       }
       out.pixels.resize(bytes);
-      dec.scale = sws_getCachedContext(dec.scale, dec.frame->width, dec.frame->height,
+      dec.scale = Ff().sws_getCachedContext(dec.scale, dec.frame->width, dec.frame->height,
                                        static_cast<AVPixelFormat>(dec.frame->format), out.width, out.height,
                                        yuv ? AV_PIX_FMT_YUV420P : AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr,
                                        nullptr);
@@ -287,7 +284,7 @@ bool VideoDecoder::DecodePacket(bool flushing) {
         uint8_t* planes[4] = {out.pixels.data() + out.offset[0], yuv ? out.pixels.data() + out.offset[1] : nullptr,
                               yuv ? out.pixels.data() + out.offset[2] : nullptr, nullptr};
         int pitches[4] = {out.pitch[0], out.pitch[1], out.pitch[2], 0};
-        sws_scale(dec.scale, dec.frame->data, dec.frame->linesize, 0, dec.frame->height, planes, pitches);
+        Ff().sws_scale(dec.scale, dec.frame->data, dec.frame->linesize, 0, dec.frame->height, planes, pitches);
         {
           std::lock_guard lock(mutex_);
           lastFrameEnd_ = std::max(lastFrameEnd_, out.time + step);
@@ -295,17 +292,17 @@ bool VideoDecoder::DecodePacket(bool flushing) {
         }
         changed_.notify_all();
       }
-      av_frame_unref(dec.frame);
+      Ff().av_frame_unref(dec.frame);
     }
   }
-  if (isAudio && avcodec_send_packet(dec.audio, flushing ? nullptr : dec.packet) >= 0) {
+  if (isAudio && Ff().avcodec_send_packet(dec.audio, flushing ? nullptr : dec.packet) >= 0) {
     int channels = options_.audio->OutputFormat().channels;
-    while (avcodec_receive_frame(dec.audio, dec.frame) >= 0) {
-      int room = swr_get_out_samples(dec.resample, dec.frame->nb_samples);
+    while (Ff().avcodec_receive_frame(dec.audio, dec.frame) >= 0) {
+      int room = Ff().swr_get_out_samples(dec.resample, dec.frame->nb_samples);
       if (room > 0) {
         dec.sound.resize(static_cast<size_t>(room) * channels);
         auto* out = reinterpret_cast<uint8_t*>(dec.sound.data());
-        int made = swr_convert(dec.resample, &out, room, const_cast<const uint8_t**>(dec.frame->extended_data),
+        int made = Ff().swr_convert(dec.resample, &out, room, const_cast<const uint8_t**>(dec.frame->extended_data),
                                dec.frame->nb_samples);
         if (made > 0) {
           stream_->Queue(dec.sound.data(), static_cast<size_t>(made));
@@ -313,7 +310,7 @@ bool VideoDecoder::DecodePacket(bool flushing) {
           audioSent_ += static_cast<double>(made) / options_.audio->OutputFormat().frequency;
         }
       }
-      av_frame_unref(dec.frame);
+      Ff().av_frame_unref(dec.frame);
     }
   }
   return true;
