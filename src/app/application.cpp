@@ -37,6 +37,7 @@ std::string LanguageName(const std::string& code) {
 
 Application::Application() = default;
 Application::~Application() {
+  if (preload_.joinable()) preload_.join();  // never leave it running into the exit
   world_.reset();  // components first, then the textures they drew with
   renderer_.reset();
 }
@@ -118,7 +119,7 @@ bool Application::RunFrame() {
     ReportFirstFrame();
     // The video libraries load in the background once the first frame is up, so neither
     // the start nor the first video or clip waits for them.
-    std::thread([] { engine::FfmpegAvailable(); }).detach();
+    preload_ = std::thread([] { engine::FfmpegAvailable(); });
   }
   return running;
 }

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "app/command_line.h"
 #include "engine/platform.h"
@@ -44,6 +45,7 @@ class Application {
   std::unique_ptr<engine::Renderer> renderer_;
   uint64_t lastTicks_ = 0;
   long frames_ = 0;
+  std::thread preload_;  // loads the video libraries after the first frame
 };
 
 // The first scene for the options: --scene, else "01.Title".
