@@ -23,8 +23,8 @@ function(tisa_add_subfolders)
   endforeach()
 endfunction()
 
-# tisa_add_gtest(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [LABELS l1 l2])
-# One GoogleTest binary; every test case becomes a CTest test.
+# tisa_add_gtest(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [LABELS label])
+# One GoogleTest binary; every test case becomes a CTest test, labelled "unit" or LABELS.
 function(tisa_add_gtest name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
   find_package(GTest REQUIRED)
@@ -35,9 +35,16 @@ function(tisa_add_gtest name)
     TISA_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     TISA_TEST_TMP="${CMAKE_BINARY_DIR}/test-tmp")
   include(GoogleTest)
+  # Discovered tests take only single-valued properties (a list would split into other
+  # properties), so each test has one label; LABELS of the binary go on its own label, and the
+  # programs choose SDL's dummy video driver themselves when headless.
+  set(label unit)
+  if(T_LABELS)
+    list(GET T_LABELS 0 label)
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS "unit;${T_LABELS}" ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+    PROPERTIES LABELS "${label}" ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 endfunction()
 
 # tisa_add_fuzzer(NAME SOURCES a.cpp LIBS lib1 [SECONDS 20] [CORPUS dir])
