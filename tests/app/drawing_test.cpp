@@ -82,7 +82,13 @@ TEST(Drawing, SvgAndPngPicturesByResourcePath) {
   b->AddComponent<SpriteRenderer>()->SetSprite("Image/green");
   b->transform()->SetLocalPosition({300, 0, 0});
   EXPECT_EQ(Sprite::Load("Image/missing"), nullptr);
+  // Broken files draw nothing and the game goes on.
+  std::ofstream(dir / "Image/broken.svg") << "<svg width='64' height='64'><path d='M 0 0 L";
+  std::ofstream(dir / "Image/cut.png", std::ios::binary) << std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x40\0\0\0\x40", 24);
+  for (const char* broken : {"Image/broken", "Image/cut"})
+    h.world().CreateObject(broken)->AddComponent<SpriteRenderer>()->SetSprite(broken);
   h.Step(1);
+  EXPECT_TRUE(h.LogContains("picture unreadable")) << "a cut-short PNG is logged";
   Pixels px(Shot(h, "pictures"));
   ASSERT_TRUE(px.s);
   EXPECT_EQ(px.At(960 - 300, 540), 0xff0000u);
