@@ -9,6 +9,7 @@
 #include "engine/physics2d.h"
 #include "engine/rect_transform.h"
 #include "engine/scene_registry.h"
+#include "engine/scheduler.h"
 #include "engine/tween.h"
 
 namespace tisa::engine {
@@ -19,7 +20,8 @@ World::World()
     : physics_(std::make_unique<Physics2D>(*this)),
       tweens_(std::make_unique<Tweens>(*this)),
       eventSystem_(std::make_unique<EventSystem>(*this)),
-      input_(std::make_unique<Input>()) {
+      input_(std::make_unique<Input>()),
+      scheduler_(std::make_unique<Scheduler>(*this)) {
   previous_ = current_;
   current_ = this;
 }
@@ -28,9 +30,7 @@ World::~World() {
   // Destroy every object (OnDisable/OnDestroy run) before the services go.
   for (GameObject* o : RootObjects()) DestroyNow(o);
   CompactLists();
-  for (auto& r : routines_)
-    if (r.handle) r.handle.destroy();
-  routines_.clear();
+  scheduler_.reset();
   if (current_ == this) current_ = previous_;
 }
 
@@ -233,96 +233,17 @@ void World::RunUpdate(bool late) {
   }
 }
 
-// ---------------------------------------------------------------- routines
+// ---------------------------------------------------------------- routines and delayed calls
 
-RoutineHandle World::StartRoutine(Component* owner, Routine routine) {
-  if (routine.done()) return {};
-  RoutineEntry entry{nextRoutineId_++, owner ? owner->id() : 0, routine.Release()};
-  routines_.push_back(entry);
-  // Its first step runs now; the entry exists already so the routine can stop itself.
-  entry.handle.promise().wait.sinceFrame = time_.frameCount;
-  entry.handle.resume();
-  if (entry.handle.promise().done) StopRoutine({entry.id});
-  return {entry.id};
-}
-
-void World::StopRoutine(RoutineHandle handle) {
-  for (auto& r : routines_)
-    if (r.id == handle.id) r.dead = true;
-}
-
-void World::StopRoutinesOf(const Component* owner) {
-  for (auto& r : routines_)
-    if (r.ownerId == owner->id()) r.dead = true;
-}
-
-bool World::IsRoutineRunning(RoutineHandle handle) const {
-  for (auto& r : routines_)
-    if (r.id == handle.id) return !r.dead && !r.handle.promise().done;
-  return false;
-}
-
-bool World::WaitIsOver(RoutineEntry& entry) {
-  RoutineWait& w = entry.handle.promise().wait;
-  if (time_.frameCount <= w.sinceFrame) return false;
-  switch (w.kind) {
-    case RoutineWait::Kind::NextFrame: return true;
-    case RoutineWait::Kind::Seconds: return time_.time - w.startTime + 1e-6 >= w.seconds;
-    case RoutineWait::Kind::Frames: return time_.frameCount - w.sinceFrame >= w.frames;
-    case RoutineWait::Kind::Until: return !w.until || w.until();
-    case RoutineWait::Kind::Routine: return !IsRoutineRunning({w.routineId});
-    case RoutineWait::Kind::Tween: return !tweens_->IsActive(w.tweenId);
-  }
-  return true;
-}
-
-void World::RunRoutines() {
-  size_t count = routines_.size();
-  for (size_t i = 0; i < count; ++i) {
-    if (routines_[i].dead) continue;
-    if (routines_[i].ownerId && !IsAlive(routines_[i].ownerId)) {
-      routines_[i].dead = true;
-      continue;
-    }
-    if (!WaitIsOver(routines_[i])) continue;
-    Routine::Handle h = routines_[i].handle;  // the vector may grow while it runs
-    h.resume();
-    if (h.promise().done) routines_[i].dead = true;
-  }
-  std::erase_if(routines_, [](RoutineEntry& r) {
-    if (!r.dead) return false;
-    r.handle.destroy();
-    return true;
-  });
-}
-
+RoutineHandle World::StartRoutine(Component* owner, Routine routine) { return scheduler_->StartRoutine(owner, std::move(routine)); }
+void World::StopRoutine(RoutineHandle handle) { scheduler_->StopRoutine(handle); }
+void World::StopRoutinesOf(const Component* owner) { scheduler_->StopRoutinesOf(owner); }
+bool World::IsRoutineRunning(RoutineHandle handle) const { return scheduler_->IsRoutineRunning(handle); }
 void World::ScheduleInvoke(Component* owner, std::string name, float delaySeconds) {
-  invokes_.push_back({owner->id(), owner, std::move(name), time_.time + std::max(0.0f, delaySeconds)});
+  scheduler_->ScheduleInvoke(owner, std::move(name), delaySeconds);
 }
-
-void World::CancelInvokes(const Component* owner, std::string_view name) {
-  for (auto& inv : invokes_)
-    if (inv.ownerId == owner->id() && (name.empty() || inv.name == name)) inv.dead = true;
-}
-
-bool World::IsInvoking(const Component* owner, std::string_view name) const {
-  for (auto& inv : invokes_)
-    if (!inv.dead && inv.ownerId == owner->id() && inv.name == name) return true;
-  return false;
-}
-
-void World::RunInvokes() {
-  size_t count = invokes_.size();
-  for (size_t i = 0; i < count; ++i) {
-    if (invokes_[i].dead || time_.time + 1e-6 < invokes_[i].due) continue;
-    invokes_[i].dead = true;
-    if (!IsAlive(invokes_[i].ownerId)) continue;
-    Component* owner = invokes_[i].owner;
-    std::string name = invokes_[i].name;  // the vector may grow during the call
-    if (!owner->destroyed_) owner->CallMethod(name);
-  }
-  std::erase_if(invokes_, [](const InvokeEntry& e) { return e.dead; });
-}
+void World::CancelInvokes(const Component* owner, std::string_view name) { scheduler_->CancelInvokes(owner, name); }
+bool World::IsInvoking(const Component* owner, std::string_view name) const { return scheduler_->IsInvoking(owner, name); }
 
 void World::RegisterAnimator(Animator* animator) {
   if (std::find(animators_.begin(), animators_.end(), animator) == animators_.end()) animators_.push_back(animator);
@@ -352,8 +273,8 @@ void World::Step(float deltaTime) {
   eventSystem_->Process();
   physics_->UpdateContacts();
   RunUpdate(false);
-  RunRoutines();
-  RunInvokes();
+  scheduler_->RunRoutines();
+  scheduler_->RunInvokes();
   RunUpdate(true);
   RunAnimators();
   tweens_->Update(time_.deltaTime);

@@ -28,6 +28,7 @@ class EventSystem;
 class Input;
 class SceneRegistry;
 class Animator;
+class Scheduler;
 
 // Builds an object tree under `parent` and returns its root; each call makes a fresh copy.
 using Template = std::function<GameObject*(Transform* parent)>;
@@ -142,20 +143,6 @@ class World {
   void OnEnabledChanged(Component* component);
 
  private:
-  struct RoutineEntry {
-    uint64_t id;
-    uint64_t ownerId;
-    Routine::Handle handle;
-    double waitStart = 0;
-    bool dead = false;
-  };
-  struct InvokeEntry {
-    uint64_t ownerId;
-    Component* owner;
-    std::string name;
-    double due;
-    bool dead = false;
-  };
   struct DelayedDestroy {
     uint64_t objectId;
     GameObject* object;
@@ -164,10 +151,7 @@ class World {
 
   void RunStartPass();
   void RunUpdate(bool late);
-  void RunRoutines();
-  void RunInvokes();
   void RunAnimators();
-  bool WaitIsOver(RoutineEntry& entry);
   void EndOfFrame();
   void DestroyNow(GameObject* object);
   void DestroyComponentNow(Component* component);
@@ -186,8 +170,6 @@ class World {
   std::vector<Component*> componentDestroyQueue_;
   std::vector<DelayedDestroy> delayedDestroys_;
   std::vector<Component*> startQueue_;
-  std::vector<RoutineEntry> routines_;
-  std::vector<InvokeEntry> invokes_;
   std::vector<Animator*> animators_;
   int suspended_ = 0;
   // Objects whose activation waits for the lifecycle to resume, with their ids (an object may
@@ -196,7 +178,6 @@ class World {
   void QueueActivation(GameObject* object);
   bool inEndOfFrame_ = false;
   bool listsDirty_ = false;
-  uint64_t nextRoutineId_ = 1;
 
   std::string activeScene_;
   std::string pendingScene_;
@@ -210,6 +191,7 @@ class World {
   std::unique_ptr<Tweens> tweens_;
   std::unique_ptr<EventSystem> eventSystem_;
   std::unique_ptr<Input> input_;
+  std::unique_ptr<Scheduler> scheduler_;
 };
 
 // Checked reference to an object or component: reads as null once it is destroyed.
