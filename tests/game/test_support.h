@@ -3,6 +3,8 @@
 // capture, and scratch folders.
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,20 @@
 #include "game/user_data.h"
 
 namespace tisa::game::test {
+
+// The whole file as bytes (empty when it cannot be read).
+inline std::string ReadBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+// Replaces the file with these bytes.
+inline void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
 
 // Stars (chapter + stage) % 4, every fifth stage first-play, bonus stars
 // (2 * chapter + stage) % 4, clearStage C4S2, clearBonus B2S5, isEnd, currentDLCStage 17.
