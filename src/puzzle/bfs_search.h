@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "puzzle/hash_bytes.h"
@@ -155,5 +156,17 @@ class BfsSearch {
   std::vector<std::uint64_t> table_;
   std::size_t count_ = 0;
 };
+
+// Searches `space` and turns the move codes of the result into moves with `decode`.
+template <class Move, class Space, class Decode>
+Solution<Move> SolveSpace(Space& space, const SolveLimits& limits, Decode decode) {
+  BfsResult r = BfsSearch<Space>(space, limits).run();
+  Solution<Move> out;
+  out.status = r.status;
+  out.stats = r.stats;
+  out.reason = std::move(r.reason);
+  for (std::uint32_t code : r.moves) out.moves.push_back(decode(code));
+  return out;
+}
 
 }  // namespace tisa::puzzle

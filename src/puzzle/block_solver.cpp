@@ -61,13 +61,7 @@ class BlockSpace {
 Solution<BlockMove> solve_blocks_from(const BlockStage& stage, const BlockState& from,
                                       const SolveLimits& limits) {
   BlockSpace space(stage, from);
-  BfsResult r = BfsSearch<BlockSpace>(space, limits).run();
-  Solution<BlockMove> out;
-  out.status = r.status;
-  out.stats = r.stats;
-  out.reason = r.reason;
-  for (std::uint32_t code : r.moves) out.moves.push_back(decode(code));
-  return out;
+  return SolveSpace<BlockMove>(space, limits, decode);
 }
 
 Solution<BlockMove> solve_blocks(const BlockStage& stage, const SolveLimits& limits) {

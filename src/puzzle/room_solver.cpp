@@ -77,13 +77,7 @@ class RoomSpace {
 Solution<RoomMove> solve_rooms_from(const RoomStage& stage, const RoomState& from,
                                     const SolveLimits& limits) {
   RoomSpace space(stage, from, limits.allow_timing_dependent);
-  BfsResult r = BfsSearch<RoomSpace>(space, limits).run();
-  Solution<RoomMove> out;
-  out.status = r.status;
-  out.stats = r.stats;
-  out.reason = r.reason;
-  for (std::uint32_t code : r.moves) out.moves.push_back(decode(code));
-  return out;
+  return SolveSpace<RoomMove>(space, limits, decode);
 }
 
 Solution<RoomMove> solve_rooms(const RoomStage& stage, const SolveLimits& limits) {
