@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "app/application.h"
-#include "engine/camera.h"
-#include "engine/canvas.h"
-#include "engine/rect_transform.h"
-#include "engine/resources.h"
-#include "engine/sprite_renderer.h"
-#include "engine/text.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/core/resources.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/text.h"
 
 using namespace tisa::engine;
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/animator.h"
-#include "engine/log.h"
-#include "engine/world.h"
+#include "engine/core/animator.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static bool quiet = (tisa::engine::SetLogToStderr(false), true);

@@ -9,15 +9,15 @@
 #include <thread>
 
 #include "app/scene_table.h"
-#include "engine/audio_system.h"
-#include "engine/data_folder.h"
-#include "engine/event_system.h"
-#include "engine/ffmpeg_api.h"
-#include "engine/input.h"
-#include "engine/localization.h"
-#include "engine/log.h"
-#include "engine/resources.h"
-#include "engine/settings_store.h"
+#include "engine/media/audio_system.h"
+#include "engine/platform/data_folder.h"
+#include "engine/ui/event_system.h"
+#include "engine/media/ffmpeg_api.h"
+#include "engine/platform/input.h"
+#include "engine/ui/localization.h"
+#include "engine/core/log.h"
+#include "engine/core/resources.h"
+#include "engine/platform/settings_store.h"
 #include "game/manager.h"
 
 namespace tisa::app {

@@ -8,10 +8,10 @@
 #include <thread>
 
 #include "app/command_line.h"
-#include "engine/platform.h"
-#include "engine/renderer.h"
-#include "engine/scene_registry.h"
-#include "engine/world.h"
+#include "engine/platform/platform.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene_registry.h"
+#include "engine/core/world.h"
 
 namespace tisa::app {
 

@@ -1,13 +1,13 @@
 #include "app/placeholder_scene.h"
 
-#include "engine/button.h"
-#include "engine/camera.h"
-#include "engine/canvas.h"
-#include "engine/image.h"
-#include "engine/log.h"
-#include "engine/rect_transform.h"
-#include "engine/text.h"
-#include "engine/world.h"
+#include "engine/ui/button.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/core/log.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/core/world.h"
 
 namespace tisa::app {
 using namespace engine;

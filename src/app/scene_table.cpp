@@ -1,7 +1,7 @@
 #include "app/scene_table.h"
 
 #include "app/placeholder_scene.h"
-#include "engine/scene_registry.h"
+#include "engine/scene/scene_registry.h"
 
 namespace tisa::app {
 

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/world.h"
+#include "engine/core/component.h"
+#include "engine/core/world.h"
 
 namespace tisa::game {
 

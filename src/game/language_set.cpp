@@ -1,7 +1,7 @@
 #include "game/language_set.h"
 
-#include "engine/localization.h"
-#include "engine/settings_store.h"
+#include "engine/ui/localization.h"
+#include "engine/platform/settings_store.h"
 #include "game/game_log.h"
 #include "game/language.h"
 #include "game/manager.h"

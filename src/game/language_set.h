@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "engine/button.h"
-#include "engine/component.h"
-#include "engine/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
 
 namespace tisa::game {
 

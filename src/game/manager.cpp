@@ -4,13 +4,13 @@
 
 #include <charconv>
 
-#include "engine/data_folder.h"
-#include "engine/game_object.h"
-#include "engine/localization.h"
-#include "engine/log.h"
-#include "engine/resources.h"
-#include "engine/scene_registry.h"
-#include "engine/settings_store.h"
+#include "engine/platform/data_folder.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/localization.h"
+#include "engine/core/log.h"
+#include "engine/core/resources.h"
+#include "engine/scene/scene_registry.h"
+#include "engine/platform/settings_store.h"
 #include "game/clear_outcome.h"
 #include "game/game_log.h"
 #include "game/settings_keys.h"

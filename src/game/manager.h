@@ -13,8 +13,8 @@
 
 #include <pugixml.hpp>
 
-#include "engine/component.h"
-#include "engine/world.h"
+#include "engine/core/component.h"
+#include "engine/core/world.h"
 #include "game/cut_scene_dict.h"
 #include "game/game_event.h"
 #include "game/language.h"

@@ -1,6 +1,6 @@
 #include "game/sound_setting.h"
 
-#include "engine/settings_store.h"
+#include "engine/platform/settings_store.h"
 #include "game/settings_keys.h"
 
 namespace tisa::game {

@@ -3,10 +3,10 @@
 // -80 dB off) stored as "true"/"false", with an icon showing its state. The sounds keep
 // playing; only their group's level changes.
 
-#include "engine/audio_system.h"
-#include "engine/component.h"
-#include "engine/image.h"
-#include "engine/sprite.h"
+#include "engine/media/audio_system.h"
+#include "engine/core/component.h"
+#include "engine/ui/image.h"
+#include "engine/render/sprite.h"
 
 namespace tisa::game {
 

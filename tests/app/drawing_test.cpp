@@ -5,15 +5,15 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/camera.h"
-#include "engine/canvas.h"
-#include "engine/image.h"
-#include "engine/localization.h"
-#include "engine/rect_transform.h"
-#include "engine/resources.h"
-#include "engine/sprite_renderer.h"
-#include "engine/text.h"
-#include "engine/world.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/localization.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/core/resources.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/text.h"
+#include "engine/core/world.h"
 #include "harness/harness.h"
 
 using namespace tisa::engine;

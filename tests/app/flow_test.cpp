@@ -4,7 +4,7 @@
 #include <set>
 
 #include "app/scene_table.h"
-#include "engine/world.h"
+#include "engine/core/world.h"
 #include "harness/harness.h"
 
 using tisa::testing::Harness;

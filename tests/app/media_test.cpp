@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "engine/audio_source.h"
-#include "engine/canvas.h"
-#include "engine/image.h"
-#include "engine/rect_transform.h"
-#include "engine/resources.h"
-#include "engine/video_player.h"
-#include "engine/world.h"
+#include "engine/media/audio_source.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/core/resources.h"
+#include "engine/media/video_player.h"
+#include "engine/core/world.h"
 #include "harness/harness.h"
 
 using namespace tisa::engine;

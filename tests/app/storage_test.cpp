@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/data_folder.h"
-#include "engine/resources.h"
-#include "engine/safe_file.h"
-#include "engine/settings_store.h"
+#include "engine/platform/data_folder.h"
+#include "engine/core/resources.h"
+#include "engine/platform/safe_file.h"
+#include "engine/platform/settings_store.h"
 #include "harness/harness.h"
 
 using namespace tisa::engine;

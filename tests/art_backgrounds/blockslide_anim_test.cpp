@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/animator.h"
-#include "engine/resources.h"
-#include "engine/sprite.h"
-#include "engine/world.h"
+#include "engine/core/animator.h"
+#include "engine/core/resources.h"
+#include "engine/render/sprite.h"
+#include "engine/core/world.h"
 
 using namespace tisa::engine;
 

@@ -6,10 +6,10 @@
 
 #include <filesystem>
 
-#include "engine/animator.h"
-#include "engine/log.h"
-#include "engine/resources.h"
-#include "engine/sprite.h"
+#include "engine/core/animator.h"
+#include "engine/core/log.h"
+#include "engine/core/resources.h"
+#include "engine/render/sprite.h"
 
 using namespace tisa::engine;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/animator.h"
-#include "engine/world.h"
+#include "engine/core/animator.h"
+#include "engine/core/world.h"
 
 using namespace tisa::engine;
 

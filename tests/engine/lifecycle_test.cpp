@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/world.h"
+#include "engine/core/world.h"
 #include "recorder.h"
 
 using namespace tisa::engine;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/physics2d.h"
-#include "engine/world.h"
+#include "engine/core/physics2d.h"
+#include "engine/core/world.h"
 
 using namespace tisa::engine;
 

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "engine/canvas.h"
-#include "engine/event_system.h"
-#include "engine/image.h"
-#include "engine/input.h"
-#include "engine/physics2d.h"
-#include "engine/pointer_events.h"
-#include "engine/rect_transform.h"
-#include "engine/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "engine/platform/input.h"
+#include "engine/core/physics2d.h"
+#include "engine/ui/pointer_events.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/core/world.h"
 
 using namespace tisa::engine;
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/game_object.h"
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
 
 namespace tisa::engine::testing {
 

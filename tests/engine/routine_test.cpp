@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/log.h"
-#include "engine/tween.h"
-#include "engine/world.h"
+#include "engine/core/log.h"
+#include "engine/core/tween.h"
+#include "engine/core/world.h"
 
 using namespace tisa::engine;
 

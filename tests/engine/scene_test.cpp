@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/scene_registry.h"
-#include "engine/world.h"
+#include "engine/scene/scene_registry.h"
+#include "engine/core/world.h"
 #include "recorder.h"
 
 using namespace tisa::engine;

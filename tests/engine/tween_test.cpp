@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/tween.h"
-#include "engine/world.h"
+#include "engine/core/tween.h"
+#include "engine/core/world.h"
 
 using namespace tisa::engine;
 

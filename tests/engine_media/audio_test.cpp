@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/audio_system.h"
+#include "engine/media/audio_system.h"
 #include "media_test_support.h"
 
 using namespace tisa::engine;

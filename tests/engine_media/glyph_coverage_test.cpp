@@ -11,9 +11,9 @@
 #include <set>
 #include <sstream>
 
-#include "engine/localization.h"
-#include "engine/resources.h"
-#include "engine/text_render.h"
+#include "engine/ui/localization.h"
+#include "engine/core/resources.h"
+#include "engine/render/text_render.h"
 
 using namespace tisa::engine;
 namespace fs = std::filesystem;

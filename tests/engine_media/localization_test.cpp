@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/localization.h"
+#include "engine/ui/localization.h"
 #include "media_test_support.h"
 
 using namespace tisa::engine;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/log.h"
-#include "engine/resources.h"
+#include "engine/core/log.h"
+#include "engine/core/resources.h"
 
 namespace media_test {
 

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "engine/localization.h"
-#include "engine/text_render.h"
+#include "engine/ui/localization.h"
+#include "engine/render/text_render.h"
 #include "media_test_support.h"
 
 using namespace tisa::engine;

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "engine/video_player_core.h"
+#include "engine/media/video_player_core.h"
 #include "media_test_support.h"
 
 using namespace tisa::engine;

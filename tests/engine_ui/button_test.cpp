@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/button.h"
-#include "engine/check_image.h"
-#include "engine/toggle.h"
+#include "engine/ui/button.h"
+#include "engine/ui/check_image.h"
+#include "engine/ui/toggle.h"
 #include "ui_fixture.h"
 
 using namespace tisa::engine;

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/check_image.h"
-#include "engine/dropdown.h"
-#include "engine/text.h"
+#include "engine/ui/check_image.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/text.h"
 #include "ui_fixture.h"
 
 using namespace tisa::engine;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/grid_layout_group.h"
+#include "engine/ui/grid_layout_group.h"
 #include "ui_fixture.h"
 
 using namespace tisa::engine;

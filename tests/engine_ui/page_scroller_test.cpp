@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/button.h"
-#include "engine/page_scroller.h"
+#include "engine/ui/button.h"
+#include "engine/ui/page_scroller.h"
 #include "ui_fixture.h"
 
 using namespace tisa::engine;

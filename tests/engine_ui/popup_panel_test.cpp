@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/button.h"
-#include "engine/popup_panel.h"
+#include "engine/ui/button.h"
+#include "engine/ui/popup_panel.h"
 #include "ui_fixture.h"
 
 using namespace tisa::engine;

@@ -3,9 +3,9 @@
 
 #include <filesystem>
 
-#include "engine/rect_mask.h"
-#include "engine/renderer.h"
-#include "engine/scroll_rect.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/scroll_rect.h"
 #include "ui_fixture.h"
 
 using namespace tisa::engine;

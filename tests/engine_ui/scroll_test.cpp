@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/scroll_rect.h"
-#include "engine/scrollbar.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/scrollbar.h"
 #include "ui_fixture.h"
 
 using namespace tisa::engine;

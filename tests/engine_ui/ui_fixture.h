@@ -4,14 +4,14 @@
 
 #include <string>
 
-#include "engine/canvas.h"
-#include "engine/draw_list.h"
-#include "engine/event_system.h"
-#include "engine/game_object.h"
-#include "engine/image.h"
-#include "engine/input.h"
-#include "engine/rect_transform.h"
-#include "engine/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/render/draw_list.h"
+#include "engine/ui/event_system.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/image.h"
+#include "engine/platform/input.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/core/world.h"
 
 namespace tisa::engine::testing {
 

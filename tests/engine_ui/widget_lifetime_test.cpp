@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/button.h"
-#include "engine/dropdown.h"
-#include "engine/page_scroller.h"
-#include "engine/popup_panel.h"
-#include "engine/scroll_rect.h"
+#include "engine/ui/button.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/page_scroller.h"
+#include "engine/ui/popup_panel.h"
+#include "engine/ui/scroll_rect.h"
 #include "ui_fixture.h"
 
 using namespace tisa::engine;

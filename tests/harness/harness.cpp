@@ -3,11 +3,11 @@
 #include <atomic>
 #include <filesystem>
 
-#include "engine/camera.h"
-#include "engine/log.h"
-#include "engine/physics2d.h"
-#include "engine/rect_transform.h"
-#include "engine/world.h"
+#include "engine/render/camera.h"
+#include "engine/core/log.h"
+#include "engine/core/physics2d.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/core/world.h"
 
 namespace tisa::testing {
 using namespace engine;

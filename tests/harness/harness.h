@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/application.h"
-#include "engine/input.h"
+#include "engine/platform/input.h"
 
 namespace tisa::testing {
 

@@ -1,0 +1,159 @@
+#include "engine/core/physics2d.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+
+namespace tisa::engine {
+
+Rect BoxCollider2D::WorldBounds() const {
+  Matrix m = transform()->localToWorld();
+  Vector3 c = m.MultiplyPoint({offset.x, offset.y, 0});
+  Vector3 ax = m.MultiplyVector({size.x / 2, 0, 0});
+  Vector3 ay = m.MultiplyVector({0, size.y / 2, 0});
+  float hw = std::fabs(ax.x) + std::fabs(ay.x);
+  float hh = std::fabs(ax.y) + std::fabs(ay.y);
+  return {c.x - hw, c.y - hh, hw * 2, hh * 2};
+}
+
+namespace LayerMask {
+namespace {
+std::array<std::string, 32>& Names() {
+  static std::array<std::string, 32> names = [] {
+    std::array<std::string, 32> n;
+    n[0] = "Default";
+    n[1] = "TransparentFX";
+    n[2] = "Ignore Raycast";
+    n[4] = "Water";
+    n[5] = "UI";
+    return n;
+  }();
+  return names;
+}
+}  // namespace
+
+int NameToLayer(std::string_view name) {
+  auto& names = Names();
+  for (int i = 0; i < 32; ++i)
+    if (names[size_t(i)] == name) return i;
+  return -1;
+}
+
+void SetLayerName(int layer, std::string name) {
+  if (layer >= 0 && layer < 32) Names()[size_t(layer)] = std::move(name);
+}
+
+int GetMask(std::initializer_list<std::string_view> names) {
+  int mask = 0;
+  for (auto n : names)
+    if (int l = NameToLayer(n); l >= 0) mask |= 1 << l;
+  return mask;
+}
+}  // namespace LayerMask
+
+std::vector<Collider2D*> Physics2D::ActiveColliders() const {
+  std::vector<Collider2D*> out;
+  for (Collider2D* c : world_.FindObjectsOfType<Collider2D>())
+    if (c->enabled()) out.push_back(c);
+  return out;
+}
+
+void Physics2D::UpdateContacts() {
+  auto colliders = ActiveColliders();
+  std::vector<Rect> bounds;
+  bounds.reserve(colliders.size());
+  for (auto* c : colliders) bounds.push_back(c->WorldBounds());
+  std::set<std::pair<uint64_t, uint64_t>> now;
+  std::vector<std::pair<Collider2D*, Collider2D*>> entered;
+  for (size_t i = 0; i < colliders.size(); ++i) {
+    for (size_t j = i + 1; j < colliders.size(); ++j) {
+      if (colliders[i]->gameObject() == colliders[j]->gameObject()) continue;
+      if (!bounds[i].Overlaps(bounds[j])) continue;
+      std::pair<uint64_t, uint64_t> key = std::minmax(colliders[i]->id(), colliders[j]->id());
+      now.insert(key);
+      if (!contacts_.count(key)) entered.emplace_back(colliders[i], colliders[j]);
+    }
+  }
+  std::vector<std::pair<uint64_t, uint64_t>> exited;
+  for (auto& key : contacts_)
+    if (!now.count(key)) exited.push_back(key);
+  contacts_ = std::move(now);
+
+  auto send = [&](Collider2D* self, Collider2D* other, bool enter) {
+    auto comps = self->gameObject()->GetComponents<Component>();
+    for (Component* comp : comps) {
+      if (!world_.IsAlive(self->id()) || !world_.IsAlive(other->id())) return;
+      if (!comp->isActiveAndEnabled()) continue;
+      if (enter)
+        comp->OnTriggerEnter2D(other);
+      else
+        comp->OnTriggerExit2D(other);
+    }
+  };
+  for (auto& [a, b] : entered) {
+    send(a, b, true);
+    send(b, a, true);
+  }
+  // Exits are only sent while both areas still exist.
+  for (auto& [ida, idb] : exited) {
+    Collider2D *a = nullptr, *b = nullptr;
+    for (auto* c : colliders) {
+      if (c->id() == ida) a = c;
+      if (c->id() == idb) b = c;
+    }
+    if (a && b) {
+      send(a, b, false);
+      send(b, a, false);
+    }
+  }
+}
+
+RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask) const {
+  RaycastHit2D best;
+  float len = direction.Length();
+  if (len == 0) return best;
+  Vector2 d = direction / len;
+  float bestT = distance;
+  for (Collider2D* c : ActiveColliders()) {
+    if (!((1 << c->gameObject()->layer()) & layerMask)) continue;
+    Rect r = c->WorldBounds();
+    // Slab test of the ray against the box.
+    float tmin = 0, tmax = distance;
+    bool miss = false;
+    for (int axis = 0; axis < 2 && !miss; ++axis) {
+      float o = axis == 0 ? origin.x : origin.y;
+      float v = axis == 0 ? d.x : d.y;
+      float lo = axis == 0 ? r.x : r.y;
+      float hi = lo + (axis == 0 ? r.width : r.height);
+      if (std::fabs(v) < 1e-9f) {
+        if (o < lo || o > hi) miss = true;
+      } else {
+        float t1 = (lo - o) / v, t2 = (hi - o) / v;
+        if (t1 > t2) std::swap(t1, t2);
+        tmin = std::max(tmin, t1);
+        tmax = std::min(tmax, t2);
+        if (tmin > tmax) miss = true;
+      }
+    }
+    if (miss || tmin > bestT || (best && tmin == bestT)) continue;
+    bestT = tmin;
+    best = {c, origin + d * tmin, tmin};
+  }
+  return best;
+}
+
+Collider2D* Physics2D::OverlapPoint(Vector2 point, int layerMask) const {
+  Collider2D* hit = nullptr;
+  for (Collider2D* c : ActiveColliders())
+    if (((1 << c->gameObject()->layer()) & layerMask) && c->WorldBounds().Contains(point)) hit = c;
+  return hit;
+}
+
+void Physics2D::Forget(GameObject* /*object*/) {
+  // The object's components are already gone from the living set: drop their contacts.
+  std::erase_if(contacts_, [&](auto& key) { return !world_.IsAlive(key.first) || !world_.IsAlive(key.second); });
+}
+
+}  // namespace tisa::engine

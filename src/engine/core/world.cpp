@@ -1,0 +1,435 @@
+#include "engine/core/world.h"
+
+#include <algorithm>
+
+#include "engine/core/animator.h"
+#include "engine/ui/event_system.h"
+#include "engine/platform/input.h"
+#include "engine/core/log.h"
+#include "engine/core/physics2d.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/scene/scene_registry.h"
+#include "engine/core/scheduler.h"
+#include "engine/core/tween.h"
+
+namespace tisa::engine {
+
+World* World::current_ = nullptr;
+
+World::World()
+    : physics_(std::make_unique<Physics2D>(*this)),
+      tweens_(std::make_unique<Tweens>(*this)),
+      eventSystem_(std::make_unique<EventSystem>(*this)),
+      input_(std::make_unique<Input>()),
+      scheduler_(std::make_unique<Scheduler>(*this)) {
+  previous_ = current_;
+  current_ = this;
+}
+
+World::~World() {
+  // Destroy every object (OnDisable/OnDestroy run) before the services go.
+  for (GameObject* o : RootObjects()) DestroyNow(o);
+  CompactLists();
+  scheduler_.reset();
+  if (current_ == this) current_ = previous_;
+}
+
+World& World::Current() { return *current_; }
+bool World::HasCurrent() { return current_ != nullptr; }
+
+// ---------------------------------------------------------------- objects
+
+GameObject* World::CreateObject(std::string name, Transform* parent, bool ui) {
+  auto* object = new GameObject(*this, NextId(), std::move(name));
+  objects_.push_back(object);
+  alive_.insert(object->id());
+  // The transform is attached before the object is in the tree, so no lifecycle runs yet.
+  ++suspended_;
+  if (ui)
+    object->AddComponent<RectTransform>();
+  else
+    object->AddComponent<Transform>();
+  if (parent) object->transform()->SetParent(parent, false);
+  if (ui) static_cast<RectTransform*>(object->transform())->SetAnchoredPosition({});
+  --suspended_;
+  if (suspended_ == 0) {
+    // Nothing else waits on this suspension: activate the new object now, not later.
+    std::erase_if(pendingActivation_, [&](auto& p) { return p.second == object; });
+  }
+  RefreshActivation(object);
+  return object;
+}
+
+GameObject* World::Instantiate(const Template& tmpl, Transform* parent) {
+  if (!tmpl) return nullptr;
+  SuspendLifecycle();
+  GameObject* root = tmpl(parent);
+  ResumeLifecycle();
+  return root;
+}
+
+void World::SuspendLifecycle() { ++suspended_; }
+
+void World::ResumeLifecycle() {
+  if (suspended_ > 0) --suspended_;
+  if (suspended_ > 0) return;
+  auto pending = std::move(pendingActivation_);
+  pendingActivation_.clear();
+  for (auto& [id, o] : pending)
+    if (IsAlive(id)) RefreshActivation(o);
+}
+
+void World::Destroy(GameObject* object, float delaySeconds) {
+  if (!object || object->destroyQueued_) return;
+  if (delaySeconds > 0) {
+    delayedDestroys_.push_back({object->id(), object, time_.time + delaySeconds});
+    return;
+  }
+  object->destroyQueued_ = true;
+  destroyQueue_.push_back(object);
+}
+
+void World::Destroy(Component* component) {
+  if (!component || component->destroyed_) return;
+  if (component == component->gameObject()->transform()) {
+    Destroy(component->gameObject());
+    return;
+  }
+  componentDestroyQueue_.push_back(component);
+}
+
+void World::DontDestroyOnLoad(GameObject* object) {
+  if (!object) return;
+  object->transform()->SetParent(nullptr);
+  object->dontDestroyOnLoad_ = true;
+}
+
+std::vector<GameObject*> World::RootObjects() const {
+  std::vector<GameObject*> roots;
+  for (GameObject* o : objects_)
+    if (o && !o->destroyed_ && !o->transform()->parent()) roots.push_back(o);
+  return roots;
+}
+
+GameObject* World::Find(std::string_view name) const {
+  for (GameObject* o : objects_)
+    if (o && !o->destroyed_ && o->name() == name && o->activeInHierarchy()) return o;
+  return nullptr;
+}
+
+GameObject* World::FindWithTag(std::string_view tag) const {
+  for (GameObject* o : objects_)
+    if (o && !o->destroyed_ && o->tag() == tag && o->activeInHierarchy()) return o;
+  return nullptr;
+}
+
+std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
+  std::vector<GameObject*> out;
+  for (GameObject* o : objects_)
+    if (o && !o->destroyed_ && o->tag() == tag && o->activeInHierarchy()) out.push_back(o);
+  return out;
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void World::OnComponentAdded(Component* component) {
+  components_.push_back(component);
+  alive_.insert(component->id());
+  GameObject* o = component->gameObject();
+  if (suspended_ > 0) {
+    QueueActivation(o);
+    return;
+  }
+  if (!o->activeInHierarchy()) return;
+  component->awoken_ = true;
+  component->Awake();
+  SetOn(component, component->enabled_ && !component->destroyed_ && o->activeInHierarchy());
+}
+
+void World::QueueActivation(GameObject* object) {
+  if (pendingActivation_.empty() || pendingActivation_.back().second != object)
+    pendingActivation_.emplace_back(object->id(), object);
+}
+
+void World::RefreshActivation(GameObject* root) {
+  if (suspended_ > 0) {
+    QueueActivation(root);
+    return;
+  }
+  Transform* parent = root->transform()->parent();
+  ActivateTree(root, parent ? parent->gameObject()->activeInHierarchy() : true);
+}
+
+// Brings every component of the subtree in line with its object's activity: Awake on the
+// first activation, OnEnable/OnDisable on changes. Routines stop when an object goes inactive.
+void World::ActivateTree(GameObject* object, bool parentActive) {
+  bool active = parentActive && object->active_ && !object->destroyed_;
+  // Index loop: Awake may add components.
+  for (size_t i = 0; i < object->components_.size(); ++i) {
+    Component* c = object->components_[i].get();
+    if (c->destroyed_) continue;
+    if (active && !c->awoken_) {
+      c->awoken_ = true;
+      c->Awake();
+    }
+    SetOn(c, active && c->enabled_ && !c->destroyed_ && object->activeInHierarchy());
+    if (!active) StopRoutinesOf(c);
+  }
+  auto children = object->transform()->children();  // snapshot: handlers may re-parent
+  for (Transform* child : children) ActivateTree(child->gameObject(), active);
+}
+
+void World::OnEnabledChanged(Component* c) {
+  if (suspended_ > 0) {
+    QueueActivation(c->gameObject());
+    return;
+  }
+  bool shouldBeOn = c->enabled_ && c->gameObject()->activeInHierarchy() && !c->destroyed_;
+  if (shouldBeOn && !c->awoken_) {
+    c->awoken_ = true;
+    c->Awake();
+  }
+  SetOn(c, shouldBeOn && !c->destroyed_);
+}
+
+// OnEnable (and a place in the next start pass) when a component comes on, OnDisable when
+// it goes off.
+void World::SetOn(Component* c, bool on) {
+  if (on && !c->on_) {
+    c->on_ = true;
+    c->OnEnable();
+    if (!c->started_ && !c->startQueued_) {
+      c->startQueued_ = true;
+      startQueue_.push_back(c);
+    }
+  } else if (!on && c->on_) {
+    c->on_ = false;
+    c->OnDisable();
+  }
+}
+
+void World::RunStartPass() {
+  auto queue = std::move(startQueue_);
+  startQueue_.clear();
+  for (Component* c : queue) {
+    if (!IsAlive(c->id()) || c->destroyed_) continue;
+    c->startQueued_ = false;
+    if (c->started_) continue;
+    if (!c->on_) continue;  // queued again when it is next enabled
+    c->started_ = true;
+    c->Start();
+  }
+}
+
+void World::RunUpdate(bool late) {
+  size_t count = components_.size();  // components added now wait for their start
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (!c || c->destroyed_ || !c->on_ || !c->started_) continue;
+    if (late)
+      c->LateUpdate();
+    else
+      c->Update();
+  }
+}
+
+// ---------------------------------------------------------------- routines and delayed calls
+
+RoutineHandle World::StartRoutine(Component* owner, Routine routine) { return scheduler_->StartRoutine(owner, std::move(routine)); }
+void World::StopRoutine(RoutineHandle handle) { scheduler_->StopRoutine(handle); }
+void World::StopRoutinesOf(const Component* owner) { scheduler_->StopRoutinesOf(owner); }
+bool World::IsRoutineRunning(RoutineHandle handle) const { return scheduler_->IsRoutineRunning(handle); }
+void World::ScheduleInvoke(Component* owner, std::string name, float delaySeconds) {
+  scheduler_->ScheduleInvoke(owner, std::move(name), delaySeconds);
+}
+void World::CancelInvokes(const Component* owner, std::string_view name) { scheduler_->CancelInvokes(owner, name); }
+bool World::IsInvoking(const Component* owner, std::string_view name) const { return scheduler_->IsInvoking(owner, name); }
+
+void World::RegisterAnimator(Animator* animator) {
+  if (std::find(animators_.begin(), animators_.end(), animator) == animators_.end()) animators_.push_back(animator);
+}
+
+void World::UnregisterAnimator(Animator* animator) {
+  std::replace(animators_.begin(), animators_.end(), animator, static_cast<Animator*>(nullptr));
+  listsDirty_ = true;
+}
+
+void World::RunAnimators() {
+  size_t count = animators_.size();
+  for (size_t i = 0; i < count; ++i)
+    if (animators_[i]) animators_[i]->Tick(time_.deltaTime);
+}
+
+// ---------------------------------------------------------------- the frame
+
+void World::Step(float deltaTime) {
+  time_.unscaledDeltaTime = deltaTime;
+  time_.deltaTime = deltaTime * time_.timeScale;
+  time_.time += time_.deltaTime;
+  time_.unscaledTime += deltaTime;
+  ++time_.frameCount;
+
+  RunStartPass();
+  eventSystem_->Process();
+  physics_->UpdateContacts();
+  RunUpdate(false);
+  scheduler_->RunRoutines();
+  scheduler_->RunInvokes();
+  RunUpdate(true);
+  RunAnimators();
+  tweens_->Update(time_.deltaTime);
+  if (draw_) draw_();
+  EndOfFrame();
+  input_->EndFrame();
+}
+
+void World::EndOfFrame() {
+  inEndOfFrame_ = true;
+  for (auto& d : delayedDestroys_)
+    if (time_.time + 1e-6 >= d.due && IsAlive(d.objectId)) Destroy(d.object);
+  std::erase_if(delayedDestroys_, [&](const DelayedDestroy& d) { return time_.time + 1e-6 >= d.due || !IsAlive(d.objectId); });
+
+  auto components = std::move(componentDestroyQueue_);
+  componentDestroyQueue_.clear();
+  for (Component* c : components)
+    if (IsAlive(c->id())) DestroyComponentNow(c);
+  // Destroying may queue more (OnDestroy handlers); drain until empty.
+  while (!destroyQueue_.empty()) {
+    auto queue = std::move(destroyQueue_);
+    destroyQueue_.clear();
+    for (GameObject* o : queue)
+      if (IsAlive(o->id())) DestroyNow(o);
+  }
+  if (pendingAsync_ && pendingAsync_->allowSceneActivation) {
+    auto load = pendingAsync_;
+    pendingAsync_.reset();
+    ChangeScene(load->sceneName);
+    load->progress = 1;
+    load->isDone = true;
+  } else if (pendingAsync_) {
+    pendingAsync_->progress = 0.9f;
+  }
+  if (!pendingScene_.empty()) {
+    std::string name = std::move(pendingScene_);
+    pendingScene_.clear();
+    ChangeScene(name);
+  }
+  CompactLists();
+  inEndOfFrame_ = false;
+}
+
+void World::DestroyComponentNow(Component* c) {
+  if (c->on_) {
+    c->on_ = false;
+    c->OnDisable();
+  }
+  if (c->awoken_) c->OnDestroy();
+  c->destroyed_ = true;
+  StopRoutinesOf(c);
+  CancelInvokes(c);
+  alive_.erase(c->id());
+  GameObject* o = c->gameObject();
+  std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
+  auto& list = o->components_;
+  auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
+  if (it != list.end()) list.erase(it);
+  listsDirty_ = true;
+}
+
+void World::DestroyNow(GameObject* object) {
+  if (!IsAlive(object->id())) return;
+  // Children first, so a parent's OnDestroy sees its children already gone.
+  auto children = object->transform()->children();
+  for (Transform* child : children) DestroyNow(child->gameObject());
+  for (auto& c : object->components_) {
+    if (c->on_) {
+      c->on_ = false;
+      c->OnDisable();
+    }
+  }
+  for (auto& c : object->components_) {
+    if (c->awoken_ && !c->destroyed_) c->OnDestroy();
+    c->destroyed_ = true;
+    StopRoutinesOf(c.get());
+    CancelInvokes(c.get());
+    alive_.erase(c->id());
+    std::replace(components_.begin(), components_.end(), c.get(), static_cast<Component*>(nullptr));
+  }
+  tweens_->KillTarget(object);
+  physics_->Forget(object);
+  eventSystem_->Forget(object);
+  object->destroyed_ = true;
+  object->transform()->SetParent(nullptr, false);
+  alive_.erase(object->id());
+  std::replace(objects_.begin(), objects_.end(), object, static_cast<GameObject*>(nullptr));
+  delete object;
+  listsDirty_ = true;
+}
+
+void World::CompactLists() {
+  if (!listsDirty_) return;
+  std::erase(objects_, nullptr);
+  std::erase(components_, nullptr);
+  std::erase(animators_, nullptr);
+  listsDirty_ = false;
+}
+
+// ---------------------------------------------------------------- scenes
+
+void World::LoadScene(std::string_view name) { pendingScene_ = std::string(name); }
+
+std::shared_ptr<SceneLoad> World::LoadSceneAsync(std::string_view name) {
+  auto load = std::make_shared<SceneLoad>();
+  load->sceneName = std::string(name);
+  pendingAsync_ = load;
+  return load;
+}
+
+void World::SwitchSceneNow(std::string_view name) { ChangeScene(std::string(name)); }
+
+void World::ChangeScene(const std::string& requested) {
+  std::string name = registry_ ? registry_->CanonicalName(requested) : requested;
+  if (registry_ && !registry_->Has(name)) {
+    LogError("no scene named '" + requested + "'");
+    return;
+  }
+  for (GameObject* o : RootObjects())
+    if (!o->dontDestroyOnLoad_) DestroyNow(o);
+  CompactLists();
+  startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(),
+                                   [&](Component* c) { return !IsAlive(c->id()); }),
+                    startQueue_.end());
+  activeScene_ = name;
+  Log("scene: " + name);
+  if (!registry_) return;
+  SuspendLifecycle();
+  registry_->Build(name, *this);
+  ResumeLifecycle();
+}
+
+// ---------------------------------------------------------------- Random, Time
+
+namespace Random {
+int Range(int minInclusive, int maxExclusive) {
+  if (maxExclusive <= minInclusive) return minInclusive;
+  std::uniform_int_distribution<int> d(minInclusive, maxExclusive - 1);
+  return d(World::Current().random());
+}
+float Range(float minInclusive, float maxInclusive) {
+  if (maxInclusive <= minInclusive) return minInclusive;
+  std::uniform_real_distribution<float> d(minInclusive, maxInclusive);
+  return d(World::Current().random());
+}
+float value() { return Range(0.0f, 1.0f); }
+}  // namespace Random
+
+namespace Time {
+float deltaTime() { return World::Current().time().deltaTime; }
+float unscaledDeltaTime() { return World::Current().time().unscaledDeltaTime; }
+float timeScale() { return World::Current().time().timeScale; }
+void SetTimeScale(float scale) { World::Current().time().timeScale = std::max(0.0f, scale); }
+double time() { return World::Current().time().time; }
+int64_t frameCount() { return World::Current().time().frameCount; }
+}  // namespace Time
+
+}  // namespace tisa::engine

@@ -1,0 +1,232 @@
+#pragma once
+// The runtime that owns every scene object and runs the frame loop.
+//
+// Frame order (Step): start pass -> pointer events -> trigger contacts -> Update ->
+// routines and delayed calls -> LateUpdate -> animation controllers -> tweens -> draw ->
+// end-of-frame work (destruction, scene change).
+//
+// There is one current World (World::Current()); tests make a fresh one per case.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/routine.h"
+
+namespace tisa::engine {
+
+class Physics2D;
+class Tweens;
+class EventSystem;
+class Input;
+class SceneRegistry;
+class Animator;
+class Scheduler;
+
+// Builds an object tree under `parent` and returns its root; each call makes a fresh copy.
+using Template = std::function<GameObject*(Transform* parent)>;
+
+// Scaled frame time and frame count; the engine sets them, tests can fix them.
+struct TimeState {
+  float deltaTime = 1.0f / 60.0f;          // scaled
+  float unscaledDeltaTime = 1.0f / 60.0f;
+  float timeScale = 1.0f;
+  double time = 0;                          // scaled seconds since start
+  double unscaledTime = 0;
+  int64_t frameCount = 0;
+};
+
+// Handle on a background scene load.
+struct SceneLoad {
+  std::string sceneName;
+  bool allowSceneActivation = true;
+  bool isDone = false;
+  float progress = 0;
+};
+
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  static World& Current();
+  static bool HasCurrent();
+
+  // --- objects ---
+  // Creates an active object (with an interface rectangle when `ui`) under `parent`.
+  GameObject* CreateObject(std::string name, Transform* parent = nullptr, bool ui = false);
+  // Builds a copy of a template; lifecycle calls wait until the whole tree is built.
+  GameObject* Instantiate(const Template& tmpl, Transform* parent = nullptr);
+  // Destroys at the end of this frame, or after `delaySeconds` of game time.
+  void Destroy(GameObject* object, float delaySeconds = 0);
+  void Destroy(Component* component);
+  // The object (a root) survives scene changes.
+  void DontDestroyOnLoad(GameObject* object);
+  // While suspended, Awake and OnEnable wait; they run for the whole batch on resume.
+  void SuspendLifecycle();
+  void ResumeLifecycle();
+
+  bool IsAlive(uint64_t id) const { return alive_.count(id) != 0; }
+
+  // --- finding (inactive objects are not found) ---
+  GameObject* Find(std::string_view name) const;
+  GameObject* FindWithTag(std::string_view tag) const;
+  std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+  template <class T>
+  T* FindObjectOfType() const {
+    for (GameObject* o : objects_)
+      if (o && !o->destroyed() && o->activeInHierarchy())
+        if (T* t = o->GetComponent<T>(); t && t->enabled()) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> FindObjectsOfType() const {
+    std::vector<T*> out;
+    for (GameObject* o : objects_)
+      if (o && !o->destroyed() && o->activeInHierarchy())
+        for (T* t : o->GetComponents<T>()) out.push_back(t);
+    return out;
+  }
+  std::vector<GameObject*> RootObjects() const;
+
+  // --- scenes ---
+  void SetSceneRegistry(SceneRegistry* registry) { registry_ = registry; }
+  SceneRegistry* sceneRegistry() const { return registry_; }
+  // Takes effect at the end of the frame.
+  void LoadScene(std::string_view name);
+  // Switches at the end of the first frame in which allowSceneActivation is true.
+  std::shared_ptr<SceneLoad> LoadSceneAsync(std::string_view name);
+  const std::string& activeSceneName() const { return activeScene_; }
+  // Runs a scene change now (used at launch and by tests between frames).
+  void SwitchSceneNow(std::string_view name);
+
+  // --- the frame ---
+  void Step(float deltaTime);
+  void SetDrawHook(std::function<void()> draw) { draw_ = std::move(draw); }
+  TimeState& time() { return time_; }
+  const TimeState& time() const { return time_; }
+  int64_t frameCount() const { return time_.frameCount; }
+
+  // --- services ---
+  Physics2D& physics() { return *physics_; }
+  Tweens& tweens() { return *tweens_; }
+  EventSystem& eventSystem() { return *eventSystem_; }
+  Input& input() { return *input_; }
+  std::mt19937& random() { return random_; }
+  void SeedRandom(uint32_t seed) { random_.seed(seed); }
+
+  // --- routines and delayed calls (components use their own wrappers) ---
+  RoutineHandle StartRoutine(Component* owner, Routine routine);
+  void StopRoutine(RoutineHandle handle);
+  void StopRoutinesOf(const Component* owner);
+  bool IsRoutineRunning(RoutineHandle handle) const;
+  void ScheduleInvoke(Component* owner, std::string name, float delaySeconds);
+  void CancelInvokes(const Component* owner, std::string_view name = {});
+  bool IsInvoking(const Component* owner, std::string_view name) const;
+
+  void RegisterAnimator(Animator* animator);
+  void UnregisterAnimator(Animator* animator);
+
+  // Internal: called by GameObject/Component.
+  uint64_t NextId() { return nextId_++; }
+  void OnComponentAdded(Component* component);
+  void RefreshActivation(GameObject* root);
+  void OnEnabledChanged(Component* component);
+
+ private:
+  struct DelayedDestroy {
+    uint64_t objectId;
+    GameObject* object;
+    double due;
+  };
+
+  void RunStartPass();
+  void RunUpdate(bool late);
+  void RunAnimators();
+  void EndOfFrame();
+  void DestroyNow(GameObject* object);
+  void DestroyComponentNow(Component* component);
+  void ActivateTree(GameObject* object, bool parentActive);
+  void SetOn(Component* component, bool on);
+  void CompactLists();
+  void ChangeScene(const std::string& name);
+
+  static World* current_;
+  World* previous_ = nullptr;
+  uint64_t nextId_ = 1;
+  std::vector<GameObject*> objects_;  // creation order; owned; null once deleted
+  std::vector<Component*> components_;  // creation order; null once deleted
+  std::unordered_set<uint64_t> alive_;
+  std::vector<GameObject*> destroyQueue_;
+  std::vector<Component*> componentDestroyQueue_;
+  std::vector<DelayedDestroy> delayedDestroys_;
+  std::vector<Component*> startQueue_;
+  std::vector<Animator*> animators_;
+  int suspended_ = 0;
+  // Objects whose activation waits for the lifecycle to resume, with their ids (an object may
+  // be destroyed while it waits).
+  std::vector<std::pair<uint64_t, GameObject*>> pendingActivation_;
+  void QueueActivation(GameObject* object);
+  bool inEndOfFrame_ = false;
+  bool listsDirty_ = false;
+
+  std::string activeScene_;
+  std::string pendingScene_;
+  std::shared_ptr<SceneLoad> pendingAsync_;
+  SceneRegistry* registry_ = nullptr;
+
+  TimeState time_;
+  std::mt19937 random_{12345};
+  std::function<void()> draw_;
+  std::unique_ptr<Physics2D> physics_;
+  std::unique_ptr<Tweens> tweens_;
+  std::unique_ptr<EventSystem> eventSystem_;
+  std::unique_ptr<Input> input_;
+  std::unique_ptr<Scheduler> scheduler_;
+};
+
+// Checked reference to an object or component: reads as null once it is destroyed.
+template <class T>
+class Ref {
+ public:
+  Ref() = default;
+  Ref(T* p) : ptr_(p), id_(p ? p->id() : 0) {}  // NOLINT: implicit like a pointer
+  T* get() const { return ptr_ && World::HasCurrent() && World::Current().IsAlive(id_) ? ptr_ : nullptr; }
+  T* operator->() const { return get(); }
+  explicit operator bool() const { return get() != nullptr; }
+  bool operator==(const Ref& o) const { return get() == o.get(); }
+
+ private:
+  T* ptr_ = nullptr;
+  uint64_t id_ = 0;
+};
+
+// Random numbers from the engine's generator (seeded; tests fix the seed).
+namespace Random {
+// Integer in [minInclusive, maxExclusive); minInclusive when the range is empty.
+int Range(int minInclusive, int maxExclusive);
+// Float in [minInclusive, maxInclusive].
+float Range(float minInclusive, float maxInclusive);
+float value();
+}  // namespace Random
+
+// Frame time of the current world.
+namespace Time {
+float deltaTime();
+float unscaledDeltaTime();
+float timeScale();
+void SetTimeScale(float scale);
+double time();
+int64_t frameCount();
+}  // namespace Time
+
+}  // namespace tisa::engine

@@ -1,0 +1,49 @@
+#include "engine/platform/input.h"
+
+namespace tisa::engine {
+
+void Input::KeyDown(Key key) {
+  if (held_.insert(key).second) down_.insert(key);
+}
+
+void Input::KeyUp(Key key) {
+  if (held_.erase(key)) up_.insert(key);
+}
+
+void Input::PointerDown(int pointerId, Vector2 p) {
+  events_.push_back({PointerEvent::Kind::Down, pointerId, p});
+  if (pointerId < 0) {
+    mouse_ = p;
+    mouseHeld_ = true;
+    mouseDown_ = true;
+  } else {
+    touches_.insert(pointerId);
+    mouse_ = p;  // a touch also moves the pointer position, as on phones
+  }
+}
+
+void Input::PointerMove(int pointerId, Vector2 p) {
+  events_.push_back({PointerEvent::Kind::Move, pointerId, p});
+  mouse_ = p;
+}
+
+void Input::PointerUp(int pointerId, Vector2 p) {
+  events_.push_back({PointerEvent::Kind::Up, pointerId, p});
+  mouse_ = p;
+  if (pointerId < 0) {
+    mouseHeld_ = false;
+    mouseUp_ = true;
+  } else {
+    touches_.erase(pointerId);
+  }
+}
+
+void Input::EndFrame() {
+  down_.clear();
+  up_.clear();
+  events_.clear();
+  mouseDown_ = mouseUp_ = false;
+  scroll_ = 0;
+}
+
+}  // namespace tisa::engine

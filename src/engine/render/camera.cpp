@@ -1,0 +1,42 @@
+#include "engine/render/camera.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+
+namespace tisa::engine {
+
+Camera* Camera::main() {
+  if (!World::HasCurrent()) return nullptr;
+  World& w = World::Current();
+  for (GameObject* o : w.FindGameObjectsWithTag("MainCamera"))
+    if (auto* c = o->GetComponent<Camera>(); c && c->enabled()) return c;
+  return w.FindObjectOfType<Camera>();
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector2 screen) const {
+  Vector3 c = transform()->position();
+  float k = unitsPerPixel();
+  return {c.x + (screen.x - kDesignWidth / 2) * k, c.y + (screen.y - kDesignHeight / 2) * k, 0};
+}
+
+Vector2 Camera::WorldToScreenPoint(Vector3 world) const {
+  Vector3 c = transform()->position();
+  float k = unitsPerPixel();
+  return {(world.x - c.x) / k + kDesignWidth / 2, (world.y - c.y) / k + kDesignHeight / 2};
+}
+
+Vector3 Camera::ViewportToWorldPoint(Vector2 v) const {
+  return ScreenToWorldPoint({v.x * kDesignWidth, v.y * kDesignHeight});
+}
+
+Vector3 ScreenToWorld(Vector2 screen) {
+  if (Camera* cam = Camera::main()) return cam->ScreenToWorldPoint(screen);
+  return {screen.x - kDesignWidth / 2, screen.y - kDesignHeight / 2, 0};
+}
+
+Vector2 WorldToScreen(Vector3 world) {
+  if (Camera* cam = Camera::main()) return cam->WorldToScreenPoint(world);
+  return {world.x + kDesignWidth / 2, world.y + kDesignHeight / 2};
+}
+
+}  // namespace tisa::engine

@@ -1,0 +1,188 @@
+#include "engine/render/picture_cache.h"
+
+#include <SDL_image.h>
+
+#include <cmath>
+#include <functional>
+
+#include "engine/core/log.h"
+
+namespace tisa::engine {
+namespace {
+constexpr int kDiskCacheMinPixels = 512 * 512;
+}
+
+PictureCache::PictureCache(SDL_Renderer* renderer, std::filesystem::path diskCache, bool synchronous)
+    : renderer_(renderer), diskCache_(std::move(diskCache)), synchronous_(synchronous) {
+  if (synchronous_) return;
+  unsigned n = std::max(1u, std::min(3u, std::thread::hardware_concurrency() / 2));
+  for (unsigned i = 0; i < n; ++i) workers_.emplace_back([this] { WorkerLoop(); });
+}
+
+PictureCache::~PictureCache() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  for (auto& t : workers_) t.join();
+  for (auto& job : done_)
+    if (job.result) SDL_FreeSurface(job.result);
+  Clear();
+}
+
+int PictureCache::StepSize(float pixels) {
+  int p = int(std::ceil(std::max(1.0f, pixels)));
+  int step = p <= 64 ? 8 : p <= 256 ? 32 : p <= 1024 ? 64 : 128;
+  return (p + step - 1) / step * step;
+}
+
+SDL_Texture* PictureCache::Find(const std::string& file, int width) const {
+  // The smallest ready texture at least as wide, else the widest smaller one.
+  SDL_Texture* best = nullptr;
+  auto it = textures_.lower_bound({file, width});
+  if (it != textures_.end() && it->first.file == file) return it->second;
+  if (it != textures_.begin()) {
+    --it;
+    if (it->first.file == file) best = it->second;
+  }
+  return best;
+}
+
+SDL_Texture* PictureCache::Get(const Sprite& sprite, float pixelWidth, float pixelHeight) {
+  if (!sprite.isSvg()) {
+    auto it = textures_.find({sprite.file(), 0});
+    if (it != textures_.end()) return it->second;
+    Request(sprite, 0, 0);
+    return Find(sprite.file(), 0);
+  }
+  float aspect = sprite.size().y > 0 ? sprite.size().x / sprite.size().y : 1;
+  float want = std::max(std::fabs(pixelWidth), std::fabs(pixelHeight) * aspect);
+  int width = StepSize(want);
+  if (auto it = textures_.find({sprite.file(), width}); it != textures_.end()) return it->second;
+  // A ready texture up to twice as large is good enough.
+  auto it = textures_.lower_bound({sprite.file(), width});
+  if (it != textures_.end() && it->first.file == sprite.file() && it->first.width <= width * 2) return it->second;
+  Request(sprite, width, std::max(1, int(std::lround(width / aspect))));
+  return Find(sprite.file(), width);
+}
+
+void PictureCache::Prefetch(const Sprite& sprite, float pixelWidth, float pixelHeight) {
+  Get(sprite, pixelWidth, pixelHeight);
+}
+
+void PictureCache::Request(const Sprite& sprite, int width, int height) {
+  Key key{sprite.file(), width};
+  if (pending_.count(key)) return;
+  pending_[key] = true;
+  Job job{key, height, sprite.isSvg()};
+  if (synchronous_) {
+    job.result = Rasterise(job);
+    done_.push_back(job);
+    Pump();
+    return;
+  }
+  {
+    std::lock_guard lock(mutex_);
+    queue_.push_back(job);
+  }
+  wake_.notify_one();
+}
+
+std::filesystem::path PictureCache::DiskPath(const Job& job) const {
+  std::error_code ec;
+  auto stamp = std::filesystem::last_write_time(job.key.file, ec).time_since_epoch().count();
+  auto bytes = std::filesystem::file_size(job.key.file, ec);
+  size_t h = std::hash<std::string>{}(job.key.file + "|" + std::to_string(stamp) + "|" + std::to_string(bytes));
+  char name[64];
+  std::snprintf(name, sizeof name, "%016zx_%dx%d.png", h, job.key.width, job.height);
+  return diskCache_ / name;
+}
+
+SDL_Surface* PictureCache::Rasterise(const Job& job) const {
+  if (!job.svg) {
+    SDL_Surface* s = IMG_Load(job.key.file.c_str());
+    if (!s) LogWarning("picture unreadable: " + job.key.file + " (" + IMG_GetError() + ")");
+    return s;
+  }
+  bool useDisk = !diskCache_.empty() && job.key.width * job.height >= kDiskCacheMinPixels;
+  std::filesystem::path disk;
+  if (useDisk) {
+    disk = DiskPath(job);
+    std::error_code ec;
+    if (std::filesystem::exists(disk, ec))
+      if (SDL_Surface* s = IMG_Load(disk.string().c_str())) return s;
+  }
+  SDL_RWops* rw = SDL_RWFromFile(job.key.file.c_str(), "rb");
+  SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, job.key.width, job.height) : nullptr;
+  if (rw) SDL_RWclose(rw);
+  if (!s) {
+    LogWarning("picture unreadable: " + job.key.file);
+    return nullptr;
+  }
+  if (useDisk) {
+    std::error_code ec;
+    std::filesystem::create_directories(diskCache_, ec);
+    // Written under a temporary name and renamed, so a half-written file is never read.
+    auto tmp = disk;
+    tmp += ".tmp" + std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id()));
+    if (IMG_SavePNG(s, tmp.string().c_str()) == 0) std::filesystem::rename(tmp, disk, ec);
+  }
+  return s;
+}
+
+void PictureCache::WorkerLoop() {
+  for (;;) {
+    Job job;
+    {
+      std::unique_lock lock(mutex_);
+      wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+      if (stopping_) return;
+      job = queue_.front();
+      queue_.pop_front();
+      ++busy_;
+    }
+    job.result = Rasterise(job);
+    {
+      std::lock_guard lock(mutex_);
+      done_.push_back(job);
+      --busy_;
+    }
+    idle_.notify_all();
+  }
+}
+
+void PictureCache::Pump() {
+  std::vector<Job> done;
+  {
+    std::lock_guard lock(mutex_);
+    done.swap(done_);
+  }
+  for (Job& job : done) {
+    pending_.erase(job.key);
+    if (!job.result) {
+      textures_[job.key] = nullptr;  // remembered, so a broken picture is not retried
+      continue;
+    }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, job.result);
+    SDL_FreeSurface(job.result);
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    textures_[job.key] = t;
+  }
+}
+
+void PictureCache::WaitIdle() {
+  if (!synchronous_) {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [&] { return queue_.empty() && busy_ == 0; });
+  }
+  Pump();
+}
+
+void PictureCache::Clear() {
+  for (auto& [k, t] : textures_)
+    if (t) SDL_DestroyTexture(t);
+  textures_.clear();
+}
+
+}  // namespace tisa::engine

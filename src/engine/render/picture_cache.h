@@ -1,0 +1,79 @@
+#pragma once
+// Pixels for sprites. SVG pictures are rasterised at the size they are drawn (rounded up to
+// a size step, so a pulsing picture does not rasterise every frame) and kept; PNG pictures
+// are loaded once. Large SVG pictures are also kept on disk (keyed by file, date and size)
+// because rasterising a full-screen landscape takes a fifth of a second. Outside tests the
+// rasterising runs on worker threads and a picture appears when it is ready.
+
+#include <SDL.h>
+
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/render/sprite.h"
+
+namespace tisa::engine {
+
+class PictureCache {
+ public:
+  PictureCache(SDL_Renderer* renderer, std::filesystem::path diskCache, bool synchronous);
+  ~PictureCache();
+  PictureCache(const PictureCache&) = delete;
+  PictureCache& operator=(const PictureCache&) = delete;
+
+  // The texture to draw `sprite` at about `pixelWidth` x `pixelHeight` window pixels. While a
+  // better one is being made, an older size may be returned, or null.
+  SDL_Texture* Get(const Sprite& sprite, float pixelWidth, float pixelHeight);
+  // Starts making a picture ahead of time (for example a background during a loading screen).
+  void Prefetch(const Sprite& sprite, float pixelWidth, float pixelHeight);
+  // Turns finished pictures into textures (main thread, once per frame).
+  void Pump();
+  // Waits for every queued picture and pumps it.
+  void WaitIdle();
+  size_t textureCount() const { return textures_.size(); }
+  // Frees every texture (a window size change or a scene change can call it).
+  void Clear();
+
+  // The pixel size step for a wanted size (exposed for tests).
+  static int StepSize(float pixels);
+
+ private:
+  struct Key {
+    std::string file;
+    int width;
+    bool operator<(const Key& o) const { return file != o.file ? file < o.file : width < o.width; }
+  };
+  struct Job {
+    Key key;
+    int height;
+    bool svg;
+    SDL_Surface* result = nullptr;
+  };
+  SDL_Texture* Find(const std::string& file, int width) const;
+  void Request(const Sprite& sprite, int width, int height);
+  SDL_Surface* Rasterise(const Job& job) const;
+  std::filesystem::path DiskPath(const Job& job) const;
+  void WorkerLoop();
+
+  SDL_Renderer* renderer_;
+  std::filesystem::path diskCache_;
+  bool synchronous_;
+  std::map<Key, SDL_Texture*> textures_;
+  std::map<Key, bool> pending_;
+
+  std::mutex mutex_;
+  std::condition_variable wake_, idle_;
+  std::deque<Job> queue_;
+  std::vector<Job> done_;
+  int busy_ = 0;
+  bool stopping_ = false;
+  std::vector<std::thread> workers_;
+};
+
+}  // namespace tisa::engine

@@ -1,0 +1,33 @@
+#include "engine/scene/scene_registry.h"
+
+#include "engine/core/log.h"
+
+namespace tisa::engine {
+
+void SceneRegistry::Register(std::string name, Builder builder) { builders_[std::move(name)] = std::move(builder); }
+
+void SceneRegistry::Alias(std::string alias, std::string name) { aliases_[std::move(alias)] = std::move(name); }
+
+std::string SceneRegistry::CanonicalName(std::string_view name) const {
+  auto it = aliases_.find(name);
+  return it != aliases_.end() ? it->second : std::string(name);
+}
+
+bool SceneRegistry::Has(std::string_view name) const { return builders_.count(CanonicalName(name)) != 0; }
+
+void SceneRegistry::Build(std::string_view name, World& world) const {
+  auto it = builders_.find(CanonicalName(name));
+  if (it == builders_.end()) {
+    LogError("no scene named '" + std::string(name) + "'");
+    return;
+  }
+  it->second(world);
+}
+
+std::vector<std::string> SceneRegistry::Names() const {
+  std::vector<std::string> out;
+  for (auto& [name, b] : builders_) out.push_back(name);
+  return out;
+}
+
+}  // namespace tisa::engine
