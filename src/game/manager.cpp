@@ -1,5 +1,7 @@
 #include "game/manager.h"
 
+#include "game/scene_names.h"
+
 #include <SDL.h>
 
 #include <charconv>
@@ -122,9 +124,9 @@ std::string Manager::activeScene() const { return engine::World::Current().activ
 
 bool Manager::IsEndlessScene() const {
   const std::string& open = engine::World::Current().activeSceneName();
-  if (open == "TestScenePa") return true;
+  if (open == scene::TestScenePaAlias) return true;
   const engine::SceneRegistry* registry = engine::World::Current().sceneRegistry();
-  return registry && open == registry->CanonicalName("TestScenePa");
+  return registry && open == registry->CanonicalName(scene::TestScenePaAlias);
 }
 
 StoryFields Manager::Story() { return {startSceneList, endSceneList, cutSceneDict, langCd}; }
@@ -159,8 +161,8 @@ void Manager::LoadGame(std::string_view fname) {
     cutSceneDict.reset();
   }
   bool hasStory = cutSceneDict && !cutSceneDict->empty();
-  const char* board = code->kind == 'D' ? "08.DLCScene" : "06.TestSceneKo";
-  engine::World::Current().LoadScene(hasStory ? "05.VideoTest" : board);
+  const std::string_view board = code->kind == 'D' ? scene::DLCScene : scene::TestSceneKo;
+  engine::World::Current().LoadScene(hasStory ? scene::VideoTest : board);
 }
 
 void Manager::ReadScore(const std::vector<pugi::xml_node>& scores) {
@@ -224,7 +226,7 @@ void Manager::EndGame() {
     return;
   }
   isEndCutScene = true;
-  engine::World::Current().LoadScene("05.VideoTest");
+  engine::World::Current().LoadScene(scene::VideoTest);
 }
 
 void Manager::gameOver() {
@@ -242,7 +244,7 @@ void Manager::EndlessClear() {
   }
   currentStage = endlessPlayList.front();
   endlessMoveCountChangeEvent.Clear();
-  engine::World::Current().LoadScene("TestScenePa");
+  engine::World::Current().LoadScene(scene::TestScenePaAlias);
 }
 
 int Manager::GetAllStarCount() const { return userData ? tisa::game::GetAllStarCount(*userData) : 0; }
@@ -332,7 +334,7 @@ bool Manager::LoadEndSubTitle(std::string_view name) {
 std::vector<CutScene> Manager::GetCutSceneList() const { return tisa::game::GetCutSceneList(cutSceneDict); }
 
 std::vector<CutScene> Manager::GetGallarySubtitle(std::string_view name, std::string_view type) {
-  if (activeScene() == "02.MainMenu") isGallary = true;
+  if (activeScene() == scene::MainMenu) isGallary = true;
   if (type == "start") LoadStartSubTitle(name);
   if (type == "end") LoadEndSubTitle(name);
   return GetCutSceneList();
