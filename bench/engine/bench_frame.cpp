@@ -11,7 +11,7 @@
 #include "app/application.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/core/rect_transform.h"
 #include "engine/core/resources.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text.h"

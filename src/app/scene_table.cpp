@@ -2,6 +2,7 @@
 
 #include "app/placeholder_scene.h"
 #include "engine/scene/scene_registry.h"
+#include "game/scene_names.h"
 
 namespace tisa::app {
 
@@ -28,9 +29,12 @@ const std::vector<SceneEntry>& SceneTable() {
 }
 
 void RegisterScenes(engine::SceneRegistry& registry) {
+  std::vector<std::string> names(game::scene::kAll.begin(), game::scene::kAll.end());
+  names.emplace_back(game::scene::TestScenePaAlias);
+  registry.SetAllowedNames(std::move(names));
   for (const SceneEntry& entry : SceneTable())
     registry.Register(entry.name, [entry](engine::World& world) { BuildPlaceholderScene(world, entry); });
-  registry.Alias("TestScenePa", "13.TestScenePa");
+  registry.Alias(std::string(game::scene::TestScenePaAlias), std::string(game::scene::TestScenePa));
 }
 
 }  // namespace tisa::app

@@ -9,7 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/localization.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/core/rect_transform.h"
 #include "engine/core/resources.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text.h"
@@ -138,11 +138,11 @@ TEST(Drawing, LabelsInEveryLanguageDrawGlyphs) {
   ClearScene(h);
   GameObject* canvas = h.world().CreateObject("Canvas", nullptr, true);
   canvas->AddComponent<Canvas>();
-  static_cast<RectTransform*>(canvas->transform())->SetSizeDelta({1920, 1080});
+  canvas->rectTransform()->SetSizeDelta({1920, 1080});
   float y = 450;
   for (auto& [language, line] : samples) {
     GameObject* o = h.world().CreateObject(language, canvas->transform(), true);
-    static_cast<RectTransform*>(o->transform())->Anchor({0.5f, 0.5f}, {0, y}, {1800, 90});
+    o->rectTransform()->Anchor({0.5f, 0.5f}, {0, y}, {1800, 90});
     auto* t = o->AddComponent<Text>();
     t->language = language;
     t->SetText(line);

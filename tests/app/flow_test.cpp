@@ -45,5 +45,5 @@ TEST(Flow, EndlessSceneAnswersToBothNames) {
   EXPECT_EQ(h.world().activeSceneName(), "13.TestScenePa");
   h.LoadScene("nowhere");
   EXPECT_EQ(h.world().activeSceneName(), "13.TestScenePa") << "an unknown scene leaves the current one";
-  EXPECT_TRUE(h.LogContains("no scene named 'nowhere'"));
+  EXPECT_TRUE(h.LogContains("refused to load scene 'nowhere'"));
 }

@@ -3,7 +3,7 @@
 #include "engine/media/audio_source.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/core/rect_transform.h"
 #include "engine/core/resources.h"
 #include "engine/media/video_player.h"
 #include "engine/core/world.h"
@@ -55,9 +55,9 @@ TEST(Media, VideoPlaysIntoItsPictureAndRaisesItsEndOnce) {
   ASSERT_TRUE(h.ok());
   GameObject* canvas = h.world().CreateObject("Canvas", nullptr, true);
   canvas->AddComponent<Canvas>();
-  static_cast<RectTransform*>(canvas->transform())->SetSizeDelta({1920, 1080});
+  canvas->rectTransform()->SetSizeDelta({1920, 1080});
   GameObject* screen = h.world().CreateObject("Screen", canvas->transform(), true);
-  static_cast<RectTransform*>(screen->transform())->Stretch();
+  screen->rectTransform()->Stretch();
   auto* image = screen->AddComponent<RawImage>();
   auto* player = screen->AddComponent<VideoPlayer>();
   player->url = "Movie/clip";

@@ -6,7 +6,7 @@
 #include "engine/platform/input.h"
 #include "engine/core/physics2d.h"
 #include "engine/ui/pointer_events.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/core/rect_transform.h"
 #include "engine/core/world.h"
 
 using namespace tisa::engine;
@@ -31,9 +31,9 @@ using Events = std::vector<std::string>;
 Listener* MakeButton(World& w) {
   GameObject* canvas = w.CreateObject("Canvas", nullptr, true);
   canvas->AddComponent<Canvas>();
-  static_cast<RectTransform*>(canvas->transform())->SetSizeDelta({1920, 1080});
+  canvas->rectTransform()->SetSizeDelta({1920, 1080});
   GameObject* b = w.CreateObject("Button", canvas->transform(), true);
-  static_cast<RectTransform*>(b->transform())->SetSizeDelta({200, 200});
+  b->rectTransform()->SetSizeDelta({200, 200});
   b->AddComponent<Image>();
   return b->AddComponent<Listener>();
 }

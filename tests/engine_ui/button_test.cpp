@@ -114,7 +114,7 @@ TEST(Toggle, ClickFlipsTheValueShowsTheMarkAndTellsTheHandlers) {
   GameObject* box = MakeBox(world, "Toggle", canvas, {0, 0}, {100, 100});
   auto* toggle = box->AddComponent<Toggle>();
   GameObject* markObject = world.CreateObject("Mark", box->transform(), true);
-  Rt(markObject)->SetSizeDelta({40, 40});
+  markObject->rectTransform()->SetSizeDelta({40, 40});
   toggle->checkmark = markObject->AddComponent<CheckImage>();
   std::vector<bool> seen;
   toggle->onValueChanged.push_back([&](bool on) { seen.push_back(on); });
@@ -137,7 +137,7 @@ TEST(CheckImage, AHiddenMarkLetsThePointerThrough) {
   GameObject* canvas = MakeCanvas(world);
   GameObject* under = MakeBox(world, "Under", canvas, {0, 0}, {100, 100});
   GameObject* markObject = world.CreateObject("Mark", canvas->transform(), true);
-  Rt(markObject)->SetSizeDelta({100, 100});
+  markObject->rectTransform()->SetSizeDelta({100, 100});
   auto* mark = markObject->AddComponent<CheckImage>();
   Frames(world);
   EXPECT_EQ(world.eventSystem().RaycastAt({960, 540}), markObject);

@@ -28,7 +28,7 @@ struct DropdownScene {
     object = MakeBox(world, "Resolution", canvas, position, {300, 60});
     dropdown = object->AddComponent<Dropdown>();
     GameObject* label = world.CreateObject("Caption", object->transform(), true);
-    Rt(label)->Stretch();
+    label->rectTransform()->Stretch();
     caption = label->AddComponent<Text>();
     dropdown->captionText = caption;
     dropdown->options = {"1280 x 720", "1600 x 900", "1920 x 1080", "3840 x 2160"};

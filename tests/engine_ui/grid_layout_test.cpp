@@ -26,10 +26,10 @@ struct GridScene {
   void Arrange() { grid->Arrange(); }
   // Upper-left corner of a cell, measured from the window's upper-left (x right, y down).
   Vector2 Corner(int i) const {
-    Rect w = Rt(window)->WorldRect(), c = Rt(cells[i])->WorldRect();
+    Rect w = window->rectTransform()->WorldRect(), c = cells[i]->rectTransform()->WorldRect();
     return {c.x - w.x, (w.y + w.height) - (c.y + c.height)};
   }
-  Vector2 Size(int i) const { return Rt(cells[i])->size(); }
+  Vector2 Size(int i) const { return cells[i]->rectTransform()->size(); }
 };
 
 void ExpectCorner(const GridScene& s, int i, Vector2 want) {
@@ -135,6 +135,6 @@ TEST(GridLayoutGroup, ResizeToContentGrowsAScrollListToHoldEveryRow) {
   s.grid->padding = {0, 0, 20, 20};
   s.grid->resizeToContent = true;
   s.Arrange();
-  EXPECT_FLOAT_EQ(Rt(s.window)->size().y, 4 * 100 + 3 * 10 + 40);
-  EXPECT_FLOAT_EQ(Rt(s.window)->size().x, 1400);
+  EXPECT_FLOAT_EQ(s.window->rectTransform()->size().y, 4 * 100 + 3 * 10 + 40);
+  EXPECT_FLOAT_EQ(s.window->rectTransform()->size().x, 1400);
 }

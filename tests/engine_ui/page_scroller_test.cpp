@@ -24,7 +24,7 @@ struct PagesScene {
 
   explicit PagesScene(int start = 0) {
     for (int i = 0; i < 5; ++i) MakeBox(world, "Page", contentObject, {0, 0}, {10, 10});
-    pages->content = Rt(contentObject);
+    pages->content = contentObject->rectTransform();
     pages->prevButton = prev;
     pages->nextButton = next;
     pages->startingScreen = start;
@@ -33,7 +33,7 @@ struct PagesScene {
   }
   void Settle() { Frames(world, 120); }
   // Where page `i`'s middle is on screen.
-  float PageX(int i) { return ScreenCentre(Rt(contentObject)->GetChild(i)->gameObject()).x; }
+  float PageX(int i) { return ScreenCentre(contentObject->rectTransform()->GetChild(i)->gameObject()).x; }
 };
 
 }  // namespace
@@ -83,7 +83,7 @@ TEST(HorizontalScrollSnap, SwipesTurnThePageAndShortDragsSnapBack) {
   PagesScene s(1);
   // A swipe that starts on a button of the page turns the page without pressing it.
   int presses = 0;
-  GameObject* page = Rt(s.contentObject)->GetChild(1)->gameObject();
+  GameObject* page = s.contentObject->rectTransform()->GetChild(1)->gameObject();
   MakeBox(s.world, "Chapter", page, {0, 0}, {300, 300})->AddComponent<Button>()->AddListener([&] { ++presses; });
   Frames(s.world);
   Drag(s.world, {1100, 540}, {950, 540});  // 150 px to the left: next page

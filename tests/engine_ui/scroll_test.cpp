@@ -22,18 +22,18 @@ struct VerticalScene {
   Scrollbar* bar = barObject->AddComponent<Scrollbar>();
 
   VerticalScene() {
-    Rt(contentObject)->Anchor({0.5f, 1}, {0, 0}, {400, 900});
+    contentObject->rectTransform()->Anchor({0.5f, 1}, {0, 0}, {400, 900});
     contentObject->AddComponent<Image>();
     handleObject->AddComponent<Image>();
-    bar->handleRect = Rt(handleObject);
+    bar->handleRect = handleObject->rectTransform();
     bar->direction = Scrollbar::Direction::BottomToTop;
-    view->content = Rt(contentObject);
+    view->content = contentObject->rectTransform();
     view->horizontal = false;
     view->inertia = false;
     view->verticalScrollbar = bar;
     Frames(world);
   }
-  float contentTop() const { return Rt(contentObject)->WorldRect().max().y; }
+  float contentTop() const { return contentObject->rectTransform()->WorldRect().max().y; }
 };
 
 }  // namespace
@@ -52,7 +52,7 @@ TEST(ScrollRect, DraggingMovesTheContentInsideItsLimitsAndTheBarFollows) {
   Drag(s.world, {960, 540}, {960, 1040});  // further than there is content
   EXPECT_NEAR(s.view->verticalNormalizedPosition(), 0, 1e-4);
   EXPECT_NEAR(s.bar->value(), 0, 1e-4);
-  EXPECT_NEAR(Rt(s.contentObject)->WorldRect().min().y, -150, 0.01);  // bottom at the view's bottom
+  EXPECT_NEAR(s.contentObject->rectTransform()->WorldRect().min().y, -150, 0.01);  // bottom at the view's bottom
 
   Drag(s.world, {960, 680}, {960, 0});  // back down past the top
   EXPECT_NEAR(s.view->verticalNormalizedPosition(), 1, 1e-4);
@@ -114,12 +114,12 @@ TEST(ScrollRect, HorizontalViewFollowsItsBarBothWays) {
   GameObject* canvas = MakeCanvas(world);
   GameObject* viewObject = MakeBox(world, "View", canvas, {0, 0}, {400, 300});
   GameObject* contentObject = world.CreateObject("Content", viewObject->transform(), true);
-  Rt(contentObject)->Anchor({0, 0.5f}, {0, 0}, {1200, 300});  // 800 hidden to the right
+  contentObject->rectTransform()->Anchor({0, 0.5f}, {0, 0}, {1200, 300});  // 800 hidden to the right
   contentObject->AddComponent<Image>();
   GameObject* barObject = MakeBox(world, "Bar", canvas, {0, -200}, {400, 20});
   auto* bar = barObject->AddComponent<Scrollbar>();
   auto* view = viewObject->AddComponent<ScrollRect>();
-  view->content = Rt(contentObject);
+  view->content = contentObject->rectTransform();
   view->vertical = false;
   view->inertia = false;
   view->horizontalScrollbar = bar;
@@ -129,12 +129,12 @@ TEST(ScrollRect, HorizontalViewFollowsItsBarBothWays) {
   EXPECT_NEAR(bar->value(), 0.5f, 1e-4);
   bar->SetValue(1);
   Frames(world);
-  EXPECT_NEAR(Rt(contentObject)->WorldRect().max().x, 200, 0.01);  // right edge at the view's
+  EXPECT_NEAR(contentObject->rectTransform()->WorldRect().max().x, 200, 0.01);  // right edge at the view's
 }
 
 TEST(ScrollRect, ContentSmallerThanTheViewStaysAtTheUpperLeft) {
   VerticalScene s;
-  Rt(s.contentObject)->SetSizeDelta({400, 200});
+  s.contentObject->rectTransform()->SetSizeDelta({400, 200});
   Frames(s.world);
   Drag(s.world, {960, 600}, {960, 400});
   EXPECT_NEAR(s.contentTop(), 150, 0.01);

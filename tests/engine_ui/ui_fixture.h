@@ -10,35 +10,27 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/platform/input.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/core/rect_transform.h"
 #include "engine/core/world.h"
+#include "engine/scene/builders.h"
 
 namespace tisa::engine::testing {
 
 constexpr float kFrame = 1.0f / 60;
 
-inline RectTransform* Rt(GameObject* o) { return static_cast<RectTransform*>(o->transform()); }
 
 // A full-screen canvas root.
-inline GameObject* MakeCanvas(World& w) {
-  GameObject* canvas = w.CreateObject("Canvas", nullptr, true);
-  canvas->AddComponent<Canvas>();
-  Rt(canvas)->SetSizeDelta({1920, 1080});
-  return canvas;
-}
+inline GameObject* MakeCanvas(World& w) { return engine::MakeCanvas(w, "Canvas"); }
 
 // An interface object with a flat image, centred at `position` (interface space) in `parent`.
 inline GameObject* MakeBox(World& w, const std::string& name, GameObject* parent, Vector2 position, Vector2 size) {
-  GameObject* o = w.CreateObject(name, parent->transform(), true);
-  Rt(o)->SetSizeDelta(size);
-  Rt(o)->SetAnchoredPosition(position);
-  o->AddComponent<Image>();
-  return o;
+  (void)w;
+  return MakePanel(parent, name, Box::At(position.x, position.y, size.x, size.y), Color::White())->gameObject();
 }
 
 // Screen position of the middle of an interface object.
 inline Vector2 ScreenCentre(GameObject* o) {
-  Vector2 c = Rt(o)->WorldRect().center();
+  Vector2 c = o->rectTransform()->WorldRect().center();
   return {c.x + 960, c.y + 540};
 }
 

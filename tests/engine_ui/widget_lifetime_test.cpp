@@ -38,7 +38,7 @@ TEST(WidgetLifetime, ArrowButtonsOutliveTheirPageScroller) {
   for (int i = 0; i < 3; ++i) MakeBox(world, "Page", content, {0, 0}, {10, 10});
   Button* next = MakeBox(world, "Next", canvas, {0, -300}, {100, 100})->AddComponent<Button>();
   auto* pages = view->AddComponent<HorizontalScrollSnap>();
-  pages->content = Rt(content);
+  pages->content = content->rectTransform();
   pages->nextButton = next;
   Frames(world);
   world.Destroy(view);

@@ -6,7 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/core/log.h"
 #include "engine/core/physics2d.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/core/rect_transform.h"
 #include "engine/core/world.h"
 
 namespace tisa::testing {

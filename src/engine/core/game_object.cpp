@@ -1,5 +1,6 @@
 #include "engine/core/game_object.h"
 
+#include "engine/core/rect_transform.h"
 #include "engine/core/world.h"
 
 namespace tisa::engine {
@@ -8,6 +9,8 @@ GameObject::GameObject(World& world, uint64_t id, std::string name)
     : world_(&world), id_(id), name_(std::move(name)) {}
 
 GameObject::~GameObject() = default;
+
+RectTransform* GameObject::rectTransform() const { return dynamic_cast<RectTransform*>(transform_); }
 
 bool GameObject::activeInHierarchy() const {
   for (const Transform* t = transform_; t; t = t->parent())

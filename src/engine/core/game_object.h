@@ -14,6 +14,7 @@
 namespace tisa::engine {
 
 class Transform;
+class RectTransform;
 class World;
 
 class GameObject {
@@ -31,6 +32,8 @@ class GameObject {
   void SetLayer(int layer) { layer_ = layer; }
 
   Transform* transform() const { return transform_; }
+  // The interface rectangle of an object made with `ui` set; null for a world object.
+  RectTransform* rectTransform() const;
 
   bool activeSelf() const { return active_; }
   // Active and every parent active.

@@ -1,13 +1,14 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/animator.h"
 #include "engine/ui/event_system.h"
 #include "engine/platform/input.h"
 #include "engine/core/log.h"
 #include "engine/core/physics2d.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/core/rect_transform.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/tween.h"
@@ -15,6 +16,17 @@
 namespace tisa::engine {
 
 World* World::current_ = nullptr;
+
+namespace {
+std::atomic<uint64_t> gNextId{1};
+std::unordered_set<const World*>& LiveWorlds() {
+  static std::unordered_set<const World*> worlds;
+  return worlds;
+}
+}  // namespace
+
+uint64_t World::NextId() { return gNextId.fetch_add(1, std::memory_order_relaxed); }
+bool World::IsLive(const World* world) { return world && LiveWorlds().count(world) != 0; }
 
 World::World()
     : physics_(std::make_unique<Physics2D>(*this)),
@@ -24,6 +36,7 @@ World::World()
       scheduler_(std::make_unique<Scheduler>(*this)) {
   previous_ = current_;
   current_ = this;
+  LiveWorlds().insert(this);
 }
 
 World::~World() {
@@ -32,6 +45,7 @@ World::~World() {
   CompactLists();
   scheduler_.reset();
   if (current_ == this) current_ = previous_;
+  LiveWorlds().erase(this);
 }
 
 World& World::Current() { return *current_; }
@@ -50,7 +64,7 @@ GameObject* World::CreateObject(std::string name, Transform* parent, bool ui) {
   else
     object->AddComponent<Transform>();
   if (parent) object->transform()->SetParent(parent, false);
-  if (ui) static_cast<RectTransform*>(object->transform())->SetAnchoredPosition({});
+  if (ui) object->rectTransform()->SetAnchoredPosition({});
   --suspended_;
   if (suspended_ == 0) {
     // Nothing else waits on this suspension: activate the new object now, not later.
@@ -376,11 +390,24 @@ void World::CompactLists() {
 
 // ---------------------------------------------------------------- scenes
 
-void World::LoadScene(std::string_view name) { pendingScene_ = std::string(name); }
+void World::LoadScene(std::string_view name) {
+  // An unknown name is refused here, where the caller can still be found in the log, rather
+  // than leaving the player on an empty screen after the switch.
+  if (registry_ && !registry_->Has(name)) {
+    LogError("refused to load scene '" + std::string(name) + "': no scene of that name");
+    return;
+  }
+  pendingScene_ = std::string(name);
+}
 
 std::shared_ptr<SceneLoad> World::LoadSceneAsync(std::string_view name) {
   auto load = std::make_shared<SceneLoad>();
   load->sceneName = std::string(name);
+  if (registry_ && !registry_->Has(name)) {
+    LogError("refused to load scene '" + std::string(name) + "' in the background: no scene of that name");
+    load->isDone = true;
+    return load;
+  }
   pendingAsync_ = load;
   return load;
 }

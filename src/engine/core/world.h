@@ -13,6 +13,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -137,7 +138,11 @@ class World {
   void UnregisterAnimator(Animator* animator);
 
   // Internal: called by GameObject/Component.
-  uint64_t NextId() { return nextId_++; }
+  // Ids are unique across every world of the run, so a checked reference can never mistake
+  // an object of a later world for the one it was made for.
+  static uint64_t NextId();
+  // Is `world` a world that exists now? (A reference may outlive its world in tests.)
+  static bool IsLive(const World* world);
   void OnComponentAdded(Component* component);
   void RefreshActivation(GameObject* root);
   void OnEnabledChanged(Component* component);
@@ -162,7 +167,6 @@ class World {
 
   static World* current_;
   World* previous_ = nullptr;
-  uint64_t nextId_ = 1;
   std::vector<GameObject*> objects_;  // creation order; owned; null once deleted
   std::vector<Component*> components_;  // creation order; null once deleted
   std::unordered_set<uint64_t> alive_;
@@ -194,20 +198,35 @@ class World {
   std::unique_ptr<Scheduler> scheduler_;
 };
 
-// Checked reference to an object or component: reads as null once it is destroyed.
+// Checked reference to an object or component: reads as null once it is destroyed (or once
+// the world it lives in is gone). It asks the referenced object's own world, so references
+// work the same in a scratch world, in tests and in the running game.
 template <class T>
 class Ref {
  public:
   Ref() = default;
-  Ref(T* p) : ptr_(p), id_(p ? p->id() : 0) {}  // NOLINT: implicit like a pointer
-  T* get() const { return ptr_ && World::HasCurrent() && World::Current().IsAlive(id_) ? ptr_ : nullptr; }
+  Ref(T* p) : ptr_(p), id_(p ? p->id() : 0), world_(p ? WorldOf(p) : nullptr) {}  // NOLINT: implicit like a pointer
+  T* get() const { return ptr_ && World::IsLive(world_) && world_->IsAlive(id_) ? ptr_ : nullptr; }
   T* operator->() const { return get(); }
+  T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }
   bool operator==(const Ref& o) const { return get() == o.get(); }
+  bool operator==(const T* p) const { return get() == p; }
+  void Reset() { *this = Ref(); }
 
  private:
+  static World* WorldOf(T* p) {
+    if constexpr (std::is_base_of_v<GameObject, T>) {
+      return &p->world();
+    } else {
+      // A component not yet attached belongs to the world it is being built in.
+      if (p->gameObject()) return &p->gameObject()->world();
+      return World::HasCurrent() ? &World::Current() : nullptr;
+    }
+  }
   T* ptr_ = nullptr;
   uint64_t id_ = 0;
+  World* world_ = nullptr;
 };
 
 // Random numbers from the engine's generator (seeded; tests fix the seed).

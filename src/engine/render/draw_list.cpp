@@ -6,7 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_mask.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/core/rect_transform.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/core/world.h"
 

@@ -1,12 +1,35 @@
 #include "engine/scene/scene_registry.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 
 namespace tisa::engine {
 
-void SceneRegistry::Register(std::string name, Builder builder) { builders_[std::move(name)] = std::move(builder); }
+void SceneRegistry::SetAllowedNames(std::vector<std::string> names) { allowed_ = std::move(names); }
 
-void SceneRegistry::Alias(std::string alias, std::string name) { aliases_[std::move(alias)] = std::move(name); }
+bool SceneRegistry::Allowed(std::string_view name) const {
+  if (allowed_.empty()) return true;
+  return std::find(allowed_.begin(), allowed_.end(), name) != allowed_.end();
+}
+
+bool SceneRegistry::Register(std::string name, Builder builder) {
+  if (!Allowed(name)) {
+    LogError("scene '" + name + "' is not in the table of scene names: not registered");
+    return false;
+  }
+  builders_[std::move(name)] = std::move(builder);
+  return true;
+}
+
+bool SceneRegistry::Alias(std::string alias, std::string name) {
+  if (!Allowed(alias) || !Allowed(name)) {
+    LogError("scene alias '" + alias + "' -> '" + name + "' is not in the table of scene names: not registered");
+    return false;
+  }
+  aliases_[std::move(alias)] = std::move(name);
+  return true;
+}
 
 std::string SceneRegistry::CanonicalName(std::string_view name) const {
   auto it = aliases_.find(name);

@@ -16,10 +16,13 @@ class SceneRegistry {
  public:
   using Builder = std::function<void(World&)>;
 
-  // Registers (or replaces) the builder of a scene.
-  void Register(std::string name, Builder builder);
+  // The names a game may register (its one table of scene names). Once set, registering or
+  // aliasing any other name is refused with a log line. Empty (the default): any name.
+  void SetAllowedNames(std::vector<std::string> names);
+  // Registers (or replaces) the builder of a scene; false (and logged) when refused.
+  bool Register(std::string name, Builder builder);
   // `alias` opens the scene `name`.
-  void Alias(std::string alias, std::string name);
+  bool Alias(std::string alias, std::string name);
   bool Has(std::string_view name) const;
   // The registered name that `name` stands for (itself when it is not an alias).
   std::string CanonicalName(std::string_view name) const;
@@ -30,6 +33,8 @@ class SceneRegistry {
  private:
   std::map<std::string, Builder, std::less<>> builders_;
   std::map<std::string, std::string, std::less<>> aliases_;
+  std::vector<std::string> allowed_;
+  bool Allowed(std::string_view name) const;
 };
 
 }  // namespace tisa::engine

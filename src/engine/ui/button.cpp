@@ -23,7 +23,7 @@ Button::State Button::state() const {
   return State::Normal;
 }
 
-Graphic* Button::graphic() const { return targetGraphic ? targetGraphic : gameObject()->GetComponent<Graphic>(); }
+Graphic* Button::graphic() const { return targetGraphic ? targetGraphic.get() : gameObject()->GetComponent<Graphic>(); }
 
 Color Button::StateColor(State s) const {
   switch (s) {

@@ -15,6 +15,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/core/component.h"
 #include "engine/ui/pointer_events.h"
+#include "engine/core/world.h"
 
 namespace tisa::engine {
 
@@ -36,7 +37,7 @@ class Button : public Component,
   // Pressable flag; a button that is not interactable shows the disabled tint and ignores presses.
   bool interactable = true;
   // The graphic tinted by state; null: the first Graphic on this object (taken when first needed).
-  Graphic* targetGraphic = nullptr;
+  Ref<Graphic> targetGraphic;
   Color normalColor = Color::White();
   Color highlightedColor{0.96f, 0.96f, 0.96f, 1};
   Color pressedColor{0.78f, 0.78f, 0.78f, 1};

@@ -1,7 +1,7 @@
 #include "engine/ui/canvas.h"
 
 #include "engine/core/game_object.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/core/rect_transform.h"
 
 namespace tisa::engine {
 

@@ -6,13 +6,12 @@
 #include "engine/ui/check_image.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/core/rect_transform.h"
 #include "engine/ui/text.h"
 
 namespace tisa::engine {
 namespace {
 
-RectTransform* Rt(GameObject* o) { return static_cast<RectTransform*>(o->transform()); }
 
 }  // namespace
 
@@ -80,7 +79,7 @@ void Dropdown::Show() {
 
   // A clear cover over the whole canvas catches clicks outside the list.
   GameObject* blocker = world.CreateObject("Dropdown Blocker", root, true);
-  Rt(blocker)->Stretch();
+  blocker->rectTransform()->Stretch();
   blocker->AddComponent<RaycastCollider>();
   auto* close = blocker->AddComponent<Button>();
   close->pressedScale = 1;
@@ -97,7 +96,7 @@ void Dropdown::Show() {
   bool below = bottom - height >= rootRect->rect().y;
 
   GameObject* list = world.CreateObject("Dropdown List", root, true);
-  RectTransform* lr = Rt(list);
+  RectTransform* lr = list->rectTransform();
   lr->SetPivot({0.5f, below ? 1.0f : 0.0f});
   lr->SetSizeDelta({width, height});
   lr->SetLocalPosition({centreX, below ? bottom : top, 0});
@@ -110,7 +109,7 @@ void Dropdown::Show() {
 void Dropdown::BuildItem(Transform* list, int index, float pad) {
   World& world = gameObject()->world();
   GameObject* item = world.CreateObject("Item " + std::to_string(index) + ": " + options[index], list, true);
-  RectTransform* ir = Rt(item);
+  RectTransform* ir = item->rectTransform();
   ir->SetAnchors({0, 1}, {1, 1});
   ir->SetPivot({0.5f, 1});
   ir->SetSizeDelta({-2 * pad, itemHeight});
@@ -125,14 +124,14 @@ void Dropdown::BuildItem(Transform* list, int index, float pad) {
 
   float markSize = itemHeight * 0.35f;
   GameObject* mark = world.CreateObject("Mark", item->transform(), true);
-  Rt(mark)->Anchor({0, 0.5f}, {markSize, 0}, {markSize, markSize});
+  mark->rectTransform()->Anchor({0, 0.5f}, {markSize, 0}, {markSize, markSize});
   auto* check = mark->AddComponent<CheckImage>();
   check->color = markColor;
   check->raycastTarget = false;
   check->SetChecked(index == value_);
 
   GameObject* label = world.CreateObject("Label", item->transform(), true);
-  Rt(label)->Stretch(markSize * 3, 0, 8, 0);
+  label->rectTransform()->Stretch(markSize * 3, 0, 8, 0);
   Text* text = label->AddComponent<Text>();
   text->SetText(options[index]);
   text->fontSize = itemFontSize;

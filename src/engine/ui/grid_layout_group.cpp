@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/core/rect_transform.h"
 
 namespace tisa::engine {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/ui/image.h"
 
-#include "engine/ui/rect_transform.h"
+#include "engine/core/rect_transform.h"
 #include "engine/render/renderer.h"
 
 namespace tisa::engine {

@@ -6,7 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/input.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/core/rect_transform.h"
 #include "engine/core/world.h"
 
 namespace tisa::engine {

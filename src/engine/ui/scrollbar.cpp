@@ -3,7 +3,7 @@
 #include "engine/ui/button.h"
 #include "engine/render/camera.h"
 #include "engine/core/game_object.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/core/rect_transform.h"
 
 namespace tisa::engine {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/localization.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/core/rect_transform.h"
 #include "engine/render/renderer.h"
 
 namespace tisa::engine {
@@ -85,6 +85,9 @@ void LocalizedText::OnDisable() {
 }
 
 void LocalizedText::Refresh() {
+  // A label whose key is not set yet (it is being built) shows nothing rather than asking
+  // the table for an empty key.
+  if (key.empty()) return;
   if (auto* t = gameObject()->GetComponent<Text>()) t->SetText(Localization::Shared().Get(key));
 }
 
