@@ -73,7 +73,8 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view x
     for (auto f : s.children("Frame")) st.frames.push_back(ParseFrame(f));
     for (auto e : s.children("Event")) {
       std::string frame = e.attribute("frame").as_string("end");
-      AnimationEvent ev{frame == "end" ? -1 : std::atoi(frame.c_str()), e.attribute("call").as_string()};
+      AnimationEvent ev{frame == "end" ? -1 : std::atoi(frame.c_str()), e.attribute("call").as_string(),
+                        e.attribute("arg").as_string()};
       if (ev.method.empty()) return fail("event without a method in state " + st.name);
       st.events.push_back(ev);
     }
@@ -88,6 +89,9 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view x
     if (c->FindState(tr.to) < 0) return fail("transition to unknown state '" + tr.to + "'");
     if (tr.from != "Any" && c->FindState(tr.from) < 0) return fail("transition from unknown state '" + tr.from + "'");
     if (auto b = t.attribute("bool")) tr.bools.emplace_back(b.as_string(), t.attribute("value").as_bool(true));
+    // Further conditions as children: <Condition bool="Move" value="false"/>; all must hold.
+    for (auto c : t.children("Condition"))
+      if (auto b = c.attribute("bool")) tr.bools.emplace_back(b.as_string(), c.attribute("value").as_bool(true));
     tr.trigger = t.attribute("trigger").as_string();
     tr.exitTime = t.attribute("exit").as_bool(false);
     c->transitions.push_back(std::move(tr));
@@ -199,7 +203,7 @@ void Animator::ApplyFrame() {
 void Animator::FireEvents(int fromFrame, int toFrame, const AnimationState& st) {
   for (auto& ev : st.events) {
     if (ev.frame < 0) continue;
-    if (ev.frame > fromFrame && ev.frame <= toFrame) gameObject()->SendMessage(ev.method);
+    if (ev.frame > fromFrame && ev.frame <= toFrame) gameObject()->SendMessage(ev.method, ev.arg);
   }
 }
 
@@ -234,7 +238,7 @@ void Animator::Tick(float deltaTime) {
     // First frame of a state: events on frame 0.
     lastFrame_ = 0;
     for (auto& ev : st.events)
-      if (ev.frame == 0) gameObject()->SendMessage(ev.method);
+      if (ev.frame == 0) gameObject()->SendMessage(ev.method, ev.arg);
     if (!self) return;
   }
   int count = std::max<int>(1, int(st.frames.size()));
@@ -250,7 +254,7 @@ void Animator::Tick(float deltaTime) {
       if (frame == 0) {
         // A loop ended.
         for (auto& ev : st.events)
-          if (ev.frame < 0 && self) gameObject()->SendMessage(ev.method);
+          if (ev.frame < 0 && self) gameObject()->SendMessage(ev.method, ev.arg);
         if (self) FireEvents(-1, 0, st);
       }
     }
@@ -265,7 +269,7 @@ void Animator::Tick(float deltaTime) {
     if (time_ >= length && !endFired_) {
       endFired_ = true;
       for (auto& ev : st.events)
-        if (ev.frame < 0 && self) gameObject()->SendMessage(ev.method);
+        if (ev.frame < 0 && self) gameObject()->SendMessage(ev.method, ev.arg);
     }
     if (self && time_ >= length) TryTransition(true);
   }

@@ -31,6 +31,7 @@ struct AnimationFrame {
 struct AnimationEvent {
   int frame = -1;  // -1: at the end of the clip
   std::string method;
+  std::string arg;  // handed to a method that takes a string ("PlaySound" with "step")
 };
 
 struct AnimationState {

@@ -27,6 +27,8 @@ RoutineHandle Component::StartCoroutine(Routine routine) {
   return object_->world().StartRoutine(this, std::move(routine));
 }
 
+bool Component::doomed() const { return destroyQueued_ || (object_ && object_->doomed()); }
+
 void Component::StopCoroutine(RoutineHandle handle) {
   if (object_) object_->world().StopRoutine(handle);
 }
@@ -36,29 +38,29 @@ void Component::StopAllCoroutines() {
 }
 
 void Component::RegisterMethod(std::string name, std::function<void()> method) {
-  if (methods_.count(name)) {
-    LogError("method registered twice: " + name);
-    return;
-  }
-  methods_.emplace(std::move(name), std::move(method));
+  methods_[std::move(name)] = [m = std::move(method)](const std::string&) { m(); };
+}
+
+void Component::RegisterMethod(std::string name, std::function<void(const std::string&)> method) {
+  methods_[std::move(name)] = std::move(method);
 }
 
 bool Component::HasMethod(std::string_view name) const { return methods_.count(std::string(name)) != 0; }
 
-bool Component::CallMethod(std::string_view name) {
+bool Component::CallMethod(std::string_view name, const std::string& arg) {
   auto it = methods_.find(std::string(name));
   if (it == methods_.end()) return false;
   auto method = it->second;  // the method may register others
-  method();
+  method(arg);
   return true;
 }
 
-void Component::Invoke(std::string_view name, float delaySeconds) {
+void Component::Invoke(std::string_view name, float delaySeconds, std::string arg) {
   if (!HasMethod(name)) {
     LogError("Invoke of unknown method '" + std::string(name) + "' on " + (object_ ? object_->name() : "?"));
     return;
   }
-  if (object_) object_->world().ScheduleInvoke(this, std::string(name), delaySeconds);
+  if (object_) object_->world().ScheduleInvoke(this, std::string(name), delaySeconds, std::move(arg));
 }
 
 void Component::CancelInvoke() {

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -29,9 +30,13 @@ class Collider2D;
 class Component {
  public:
   Component() = default;
-  Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
   virtual ~Component() = default;
+
+  // A copy of this component for a copy of its object (World::Instantiate of a live object),
+  // or null when the component is not copied. Components whose settings are plain fields opt
+  // in with `return CloneAs(*this);`; the copy starts its own lifecycle.
+  virtual std::unique_ptr<Component> Clone() const { return nullptr; }
 
   GameObject* gameObject() const { return object_; }
   Transform* transform() const;
@@ -61,14 +66,17 @@ class Component {
   void StopCoroutine(RoutineHandle handle);
   void StopAllCoroutines();
 
-  // Named methods: registered once (usually in the constructor), then reachable by name
-  // from Invoke, SendMessage and animation events. Registering a name twice is refused.
+  // Named methods: registered (usually in the constructor), then reachable by name from
+  // Invoke, SendMessage and animation events. A method may take one string argument (an
+  // animation event's arg="step"); one without an argument ignores it. Registering a name
+  // again replaces the method, so a subclass's constructor overrides its base's.
   void RegisterMethod(std::string name, std::function<void()> method);
+  void RegisterMethod(std::string name, std::function<void(const std::string&)> method);
   bool HasMethod(std::string_view name) const;
   // Calls a registered method now; false when this component has no such method.
-  bool CallMethod(std::string_view name);
+  bool CallMethod(std::string_view name, const std::string& arg = {});
   // Calls the method `name` after `delaySeconds` of scaled game time (logged when unknown).
-  void Invoke(std::string_view name, float delaySeconds);
+  void Invoke(std::string_view name, float delaySeconds, std::string arg = {});
   void CancelInvoke();
   void CancelInvoke(std::string_view name);
   bool IsInvoking(std::string_view name) const;
@@ -76,6 +84,17 @@ class Component {
   // Unique id of this component for the whole run (never reused).
   uint64_t id() const { return id_; }
   bool destroyed() const { return destroyed_; }
+  // Waiting for destruction at the end of the frame (itself or its object).
+  bool doomed() const;
+
+ protected:
+  // Copies only the settings of a component (its enabled flag and the fields of a subclass);
+  // never its object, id, lifecycle state or named methods, which capture the original.
+  Component(const Component& other) : enabled_(other.enabled_) {}
+  template <class T>
+  static std::unique_ptr<Component> CloneAs(const T& original) {
+    return std::unique_ptr<Component>(new T(original));
+  }
 
  private:
   friend class GameObject;
@@ -88,7 +107,8 @@ class Component {
   bool started_ = false;
   bool startQueued_ = false;
   bool destroyed_ = false;
-  std::unordered_map<std::string, std::function<void()>> methods_;
+  bool destroyQueued_ = false;
+  std::unordered_map<std::string, std::function<void(const std::string&)>> methods_;
 };
 
 }  // namespace tisa::engine

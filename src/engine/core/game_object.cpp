@@ -18,6 +18,12 @@ bool GameObject::activeInHierarchy() const {
   return true;
 }
 
+bool GameObject::doomed() const {
+  for (const Transform* t = transform_; t; t = t->parent())
+    if (t->gameObject()->destroyQueued_) return true;
+  return false;
+}
+
 void GameObject::SetActive(bool active) {
   if (active_ == active || destroyed_) return;
   active_ = active;
@@ -33,12 +39,12 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   world_->OnComponentAdded(raw);
 }
 
-int GameObject::SendMessage(std::string_view method) {
+int GameObject::SendMessage(std::string_view method, const std::string& arg) {
   int count = 0;
   // Index loop: a method may add components.
   for (size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i].get();
-    if (!c->destroyed() && c->CallMethod(method)) ++count;
+    if (!c->destroyed() && c->CallMethod(method, arg)) ++count;
   }
   return count;
 }

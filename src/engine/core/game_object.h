@@ -74,13 +74,16 @@ class GameObject {
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-  // Calls the method registered under `method` on every component of this object.
-  // Returns how many components had it.
-  int SendMessage(std::string_view method);
+  // Calls the method registered under `method` (with `arg` for one that takes a string) on
+  // every component of this object. Returns how many components had it.
+  int SendMessage(std::string_view method, const std::string& arg = {});
 
   World& world() const { return *world_; }
   uint64_t id() const { return id_; }
   bool destroyed() const { return destroyed_; }
+  // Destroy was called on this object or a parent: it goes at the end of the frame, and
+  // until then it is not found and its components get no Start, Update or delayed calls.
+  bool doomed() const;
   bool dontDestroyOnLoad() const { return dontDestroyOnLoad_; }
 
  private:

@@ -64,16 +64,26 @@ void Physics2D::UpdateContacts() {
   auto colliders = ActiveColliders();
   std::vector<Rect> bounds;
   bounds.reserve(colliders.size());
-  for (auto* c : colliders) bounds.push_back(c->WorldBounds());
+  std::vector<uint64_t> ids;
+  ids.reserve(colliders.size());
+  for (auto* c : colliders) {
+    bounds.push_back(c->WorldBounds());
+    ids.push_back(c->id());
+  }
   std::set<std::pair<uint64_t, uint64_t>> now;
-  std::vector<std::pair<Collider2D*, Collider2D*>> entered;
+  struct Entered {
+    Collider2D* a;
+    Collider2D* b;
+    std::pair<uint64_t, uint64_t> ids;
+  };
+  std::vector<Entered> entered;
   for (size_t i = 0; i < colliders.size(); ++i) {
     for (size_t j = i + 1; j < colliders.size(); ++j) {
       if (colliders[i]->gameObject() == colliders[j]->gameObject()) continue;
       if (!bounds[i].Overlaps(bounds[j])) continue;
       std::pair<uint64_t, uint64_t> key = std::minmax(colliders[i]->id(), colliders[j]->id());
       now.insert(key);
-      if (!contacts_.count(key)) entered.emplace_back(colliders[i], colliders[j]);
+      if (!contacts_.count(key)) entered.push_back({colliders[i], colliders[j], {colliders[i]->id(), colliders[j]->id()}});
     }
   }
   std::vector<std::pair<uint64_t, uint64_t>> exited;
@@ -81,31 +91,37 @@ void Physics2D::UpdateContacts() {
     if (!now.count(key)) exited.push_back(key);
   contacts_ = std::move(now);
 
+  // A handler may destroy either area, or a component of its object, at once: everything is
+  // checked by id before it is touched again.
   auto send = [&](Collider2D* self, Collider2D* other, bool enter) {
-    auto comps = self->gameObject()->GetComponents<Component>();
-    for (Component* comp : comps) {
-      if (!world_.IsAlive(self->id()) || !world_.IsAlive(other->id())) return;
-      if (!comp->isActiveAndEnabled()) continue;
+    uint64_t selfId = self->id(), otherId = other->id();
+    std::vector<std::pair<uint64_t, Component*>> comps;
+    for (Component* comp : self->gameObject()->GetComponents<Component>()) comps.emplace_back(comp->id(), comp);
+    for (auto [compId, comp] : comps) {
+      if (!world_.IsAlive(selfId) || !world_.IsAlive(otherId)) return;
+      if (!world_.IsAlive(compId) || !comp->isActiveAndEnabled()) continue;
       if (enter)
         comp->OnTriggerEnter2D(other);
       else
         comp->OnTriggerExit2D(other);
     }
   };
-  for (auto& [a, b] : entered) {
+  for (auto& [a, b, pair] : entered) {
+    if (!world_.IsAlive(pair.first) || !world_.IsAlive(pair.second)) continue;
     send(a, b, true);
-    send(b, a, true);
+    if (world_.IsAlive(pair.first) && world_.IsAlive(pair.second)) send(b, a, true);
   }
   // Exits are only sent while both areas still exist.
   for (auto& [ida, idb] : exited) {
+    if (!world_.IsAlive(ida) || !world_.IsAlive(idb)) continue;
     Collider2D *a = nullptr, *b = nullptr;
-    for (auto* c : colliders) {
-      if (c->id() == ida) a = c;
-      if (c->id() == idb) b = c;
+    for (size_t i = 0; i < colliders.size(); ++i) {
+      if (ids[i] == ida) a = colliders[i];
+      if (ids[i] == idb) b = colliders[i];
     }
     if (a && b) {
       send(a, b, false);
-      send(b, a, false);
+      if (world_.IsAlive(ida) && world_.IsAlive(idb)) send(b, a, false);
     }
   }
 }

@@ -31,6 +31,7 @@ class Collider2D : public Component {
 
 class BoxCollider2D : public Collider2D {
  public:
+  std::unique_ptr<Component> Clone() const override { return CloneAs(*this); }
   Vector2 size{1, 1};
   Rect WorldBounds() const override;
 };

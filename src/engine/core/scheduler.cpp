@@ -73,8 +73,8 @@ void Scheduler::RunRoutines() {
   });
 }
 
-void Scheduler::ScheduleInvoke(Component* owner, std::string name, float delaySeconds) {
-  invokes_.push_back({owner->id(), owner, std::move(name), world_.time().time + std::max(0.0f, delaySeconds)});
+void Scheduler::ScheduleInvoke(Component* owner, std::string name, float delaySeconds, std::string arg) {
+  invokes_.push_back({owner->id(), owner, std::move(name), world_.time().time + std::max(0.0f, delaySeconds), std::move(arg)});
 }
 
 void Scheduler::CancelInvokes(const Component* owner, std::string_view name) {
@@ -96,7 +96,8 @@ void Scheduler::RunInvokes() {
     if (!world_.IsAlive(invokes_[i].ownerId)) continue;
     Component* owner = invokes_[i].owner;
     std::string name = invokes_[i].name;  // the vector may grow during the call
-    if (!owner->destroyed()) owner->CallMethod(name);
+    std::string arg = invokes_[i].arg;
+    if (!owner->destroyed() && !owner->doomed()) owner->CallMethod(name, arg);
   }
   std::erase_if(invokes_, [](const InvokeEntry& e) { return e.dead; });
 }

@@ -30,7 +30,7 @@ class Scheduler {
   // Resumes every routine whose wait is over (not those that began waiting this frame).
   void RunRoutines();
 
-  void ScheduleInvoke(Component* owner, std::string name, float delaySeconds);
+  void ScheduleInvoke(Component* owner, std::string name, float delaySeconds, std::string arg = {});
   void CancelInvokes(const Component* owner, std::string_view name = {});
   bool IsInvoking(const Component* owner, std::string_view name) const;
   // Calls every delayed method that is due.
@@ -48,6 +48,7 @@ class Scheduler {
     Component* owner;
     std::string name;
     double due;
+    std::string arg;
     bool dead = false;
   };
   bool WaitIsOver(RoutineEntry& entry);

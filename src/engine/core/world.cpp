@@ -82,6 +82,49 @@ GameObject* World::Instantiate(const Template& tmpl, Transform* parent) {
   return root;
 }
 
+GameObject* World::Instantiate(const GameObject* original, Transform* parent) {
+  if (!original || !IsAlive(original->id())) return nullptr;
+  SuspendLifecycle();
+  GameObject* copy = CopyTree(original, parent, original->name() + "(Clone)");
+  ResumeLifecycle();
+  return copy;
+}
+
+GameObject* World::Instantiate(const GameObject* original, Vector3 worldPosition, Transform* parent) {
+  if (!original || !IsAlive(original->id())) return nullptr;
+  SuspendLifecycle();
+  GameObject* copy = CopyTree(original, parent, original->name() + "(Clone)");
+  copy->transform()->SetPosition(worldPosition);
+  ResumeLifecycle();
+  return copy;
+}
+
+GameObject* World::CopyTree(const GameObject* original, Transform* parent, std::string name) {
+  const RectTransform* rect = original->rectTransform();
+  GameObject* copy = CreateObject(std::move(name), parent, rect != nullptr);
+  copy->SetTag(original->tag());
+  copy->SetLayer(original->layer());
+  const Transform* from = original->transform();
+  Transform* to = copy->transform();
+  if (rect) {
+    RectTransform* r = copy->rectTransform();
+    r->SetAnchors(rect->anchorMin(), rect->anchorMax());
+    r->SetPivot(rect->pivot());
+    r->SetSizeDelta(rect->sizeDelta());
+  }
+  to->SetLocalPosition(from->localPosition());
+  to->SetLocalEulerAngles(from->localEulerAngles());
+  to->SetLocalScale(from->localScale());
+  for (const auto& component : original->components()) {
+    if (component.get() == from || component->destroyed()) continue;
+    if (auto clone = component->Clone()) copy->Attach(std::move(clone));
+  }
+  if (!original->activeSelf()) copy->SetActive(false);
+  for (Transform* child : from->children())
+    if (!child->gameObject()->destroyed()) CopyTree(child->gameObject(), to, child->gameObject()->name());
+  return copy;
+}
+
 void World::SuspendLifecycle() { ++suspended_; }
 
 void World::ResumeLifecycle() {
@@ -100,7 +143,21 @@ void World::Destroy(GameObject* object, float delaySeconds) {
     return;
   }
   object->destroyQueued_ = true;
-  destroyQueue_.push_back(object);
+  destroyQueue_.emplace_back(object->id(), object);
+}
+
+void World::DestroyImmediate(GameObject* object) {
+  if (!object || !IsAlive(object->id())) return;
+  DestroyNow(object);
+}
+
+void World::DestroyImmediate(Component* component) {
+  if (!component || component->destroyed_ || !IsAlive(component->id())) return;
+  if (component == component->gameObject()->transform()) {
+    DestroyNow(component->gameObject());
+    return;
+  }
+  DestroyComponentNow(component);
 }
 
 void World::Destroy(Component* component) {
@@ -109,7 +166,9 @@ void World::Destroy(Component* component) {
     Destroy(component->gameObject());
     return;
   }
-  componentDestroyQueue_.push_back(component);
+  if (component->destroyQueued_) return;
+  component->destroyQueued_ = true;
+  componentDestroyQueue_.emplace_back(component->id(), component);
 }
 
 void World::DontDestroyOnLoad(GameObject* object) {
@@ -127,20 +186,20 @@ std::vector<GameObject*> World::RootObjects() const {
 
 GameObject* World::Find(std::string_view name) const {
   for (GameObject* o : objects_)
-    if (o && !o->destroyed_ && o->name() == name && o->activeInHierarchy()) return o;
+    if (o && !o->destroyed_ && o->name() == name && o->activeInHierarchy() && !o->doomed()) return o;
   return nullptr;
 }
 
 GameObject* World::FindWithTag(std::string_view tag) const {
   for (GameObject* o : objects_)
-    if (o && !o->destroyed_ && o->tag() == tag && o->activeInHierarchy()) return o;
+    if (o && !o->destroyed_ && o->tag() == tag && o->activeInHierarchy() && !o->doomed()) return o;
   return nullptr;
 }
 
 std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
   std::vector<GameObject*> out;
   for (GameObject* o : objects_)
-    if (o && !o->destroyed_ && o->tag() == tag && o->activeInHierarchy()) out.push_back(o);
+    if (o && !o->destroyed_ && o->tag() == tag && o->activeInHierarchy() && !o->doomed()) out.push_back(o);
   return out;
 }
 
@@ -214,7 +273,7 @@ void World::SetOn(Component* c, bool on) {
     c->OnEnable();
     if (!c->started_ && !c->startQueued_) {
       c->startQueued_ = true;
-      startQueue_.push_back(c);
+      startQueue_.emplace_back(c->id(), c);
     }
   } else if (!on && c->on_) {
     c->on_ = false;
@@ -225,11 +284,13 @@ void World::SetOn(Component* c, bool on) {
 void World::RunStartPass() {
   auto queue = std::move(startQueue_);
   startQueue_.clear();
-  for (Component* c : queue) {
-    if (!IsAlive(c->id()) || c->destroyed_) continue;
+  for (auto [id, c] : queue) {
+    // The id is checked first: a component destroyed at once meanwhile has been freed.
+    if (!IsAlive(id) || c->destroyed_) continue;
     c->startQueued_ = false;
     if (c->started_) continue;
     if (!c->on_) continue;  // queued again when it is next enabled
+    if (c->doomed()) continue;  // destroyed at the end of this frame: it never starts
     c->started_ = true;
     c->Start();
   }
@@ -239,7 +300,7 @@ void World::RunUpdate(bool late) {
   size_t count = components_.size();  // components added now wait for their start
   for (size_t i = 0; i < count; ++i) {
     Component* c = components_[i];
-    if (!c || c->destroyed_ || !c->on_ || !c->started_) continue;
+    if (!c || c->destroyed_ || !c->on_ || !c->started_ || c->doomed()) continue;
     if (late)
       c->LateUpdate();
     else
@@ -253,8 +314,8 @@ RoutineHandle World::StartRoutine(Component* owner, Routine routine) { return sc
 void World::StopRoutine(RoutineHandle handle) { scheduler_->StopRoutine(handle); }
 void World::StopRoutinesOf(const Component* owner) { scheduler_->StopRoutinesOf(owner); }
 bool World::IsRoutineRunning(RoutineHandle handle) const { return scheduler_->IsRoutineRunning(handle); }
-void World::ScheduleInvoke(Component* owner, std::string name, float delaySeconds) {
-  scheduler_->ScheduleInvoke(owner, std::move(name), delaySeconds);
+void World::ScheduleInvoke(Component* owner, std::string name, float delaySeconds, std::string arg) {
+  scheduler_->ScheduleInvoke(owner, std::move(name), delaySeconds, std::move(arg));
 }
 void World::CancelInvokes(const Component* owner, std::string_view name) { scheduler_->CancelInvokes(owner, name); }
 bool World::IsInvoking(const Component* owner, std::string_view name) const { return scheduler_->IsInvoking(owner, name); }
@@ -298,21 +359,20 @@ void World::Step(float deltaTime) {
 }
 
 void World::EndOfFrame() {
-  inEndOfFrame_ = true;
   for (auto& d : delayedDestroys_)
     if (time_.time + 1e-6 >= d.due && IsAlive(d.objectId)) Destroy(d.object);
   std::erase_if(delayedDestroys_, [&](const DelayedDestroy& d) { return time_.time + 1e-6 >= d.due || !IsAlive(d.objectId); });
 
   auto components = std::move(componentDestroyQueue_);
   componentDestroyQueue_.clear();
-  for (Component* c : components)
-    if (IsAlive(c->id())) DestroyComponentNow(c);
+  for (auto [id, c] : components)
+    if (IsAlive(id)) DestroyComponentNow(c);
   // Destroying may queue more (OnDestroy handlers); drain until empty.
   while (!destroyQueue_.empty()) {
     auto queue = std::move(destroyQueue_);
     destroyQueue_.clear();
-    for (GameObject* o : queue)
-      if (IsAlive(o->id())) DestroyNow(o);
+    for (auto [id, o] : queue)
+      if (IsAlive(id)) DestroyNow(o);
   }
   if (pendingAsync_ && pendingAsync_->allowSceneActivation) {
     auto load = pendingAsync_;
@@ -329,7 +389,6 @@ void World::EndOfFrame() {
     ChangeScene(name);
   }
   CompactLists();
-  inEndOfFrame_ = false;
 }
 
 void World::DestroyComponentNow(Component* c) {
@@ -423,9 +482,7 @@ void World::ChangeScene(const std::string& requested) {
   for (GameObject* o : RootObjects())
     if (!o->dontDestroyOnLoad_) DestroyNow(o);
   CompactLists();
-  startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(),
-                                   [&](Component* c) { return !IsAlive(c->id()); }),
-                    startQueue_.end());
+  std::erase_if(startQueue_, [&](const auto& entry) { return !IsAlive(entry.first); });
   activeScene_ = name;
   Log("scene: " + name);
   if (!registry_) return;

@@ -67,9 +67,19 @@ class World {
   GameObject* CreateObject(std::string name, Transform* parent = nullptr, bool ui = false);
   // Builds a copy of a template; lifecycle calls wait until the whole tree is built.
   GameObject* Instantiate(const Template& tmpl, Transform* parent = nullptr);
+  // Copies a live object and its children: name "Name(Clone)", tag, layer, active flags,
+  // transforms and every component that opts in through Component::Clone(). Under `parent`
+  // (null: a root) at the original's local place, or at `worldPosition`.
+  GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr);
+  GameObject* Instantiate(const GameObject* original, Vector3 worldPosition, Transform* parent);
   // Destroys at the end of this frame, or after `delaySeconds` of game time.
   void Destroy(GameObject* object, float delaySeconds = 0);
   void Destroy(Component* component);
+  // Destroys now: OnDisable/OnDestroy run and the object is gone when this returns. For the
+  // few places that must not wait for the end of the frame; the caller must not touch the
+  // object (or, from its own routine, itself) afterwards.
+  void DestroyImmediate(GameObject* object);
+  void DestroyImmediate(Component* component);
   // The object (a root) survives scene changes.
   void DontDestroyOnLoad(GameObject* object);
   // While suspended, Awake and OnEnable wait; they run for the whole batch on resume.
@@ -85,7 +95,7 @@ class World {
   template <class T>
   T* FindObjectOfType() const {
     for (GameObject* o : objects_)
-      if (o && !o->destroyed() && o->activeInHierarchy())
+      if (o && !o->destroyed() && o->activeInHierarchy() && !o->doomed())
         if (T* t = o->GetComponent<T>(); t && t->enabled()) return t;
     return nullptr;
   }
@@ -93,7 +103,7 @@ class World {
   std::vector<T*> FindObjectsOfType() const {
     std::vector<T*> out;
     for (GameObject* o : objects_)
-      if (o && !o->destroyed() && o->activeInHierarchy())
+      if (o && !o->destroyed() && o->activeInHierarchy() && !o->doomed())
         for (T* t : o->GetComponents<T>()) out.push_back(t);
     return out;
   }
@@ -130,7 +140,7 @@ class World {
   void StopRoutine(RoutineHandle handle);
   void StopRoutinesOf(const Component* owner);
   bool IsRoutineRunning(RoutineHandle handle) const;
-  void ScheduleInvoke(Component* owner, std::string name, float delaySeconds);
+  void ScheduleInvoke(Component* owner, std::string name, float delaySeconds, std::string arg = {});
   void CancelInvokes(const Component* owner, std::string_view name = {});
   bool IsInvoking(const Component* owner, std::string_view name) const;
 
@@ -159,6 +169,7 @@ class World {
   void RunAnimators();
   void EndOfFrame();
   void DestroyNow(GameObject* object);
+  GameObject* CopyTree(const GameObject* original, Transform* parent, std::string name);
   void DestroyComponentNow(Component* component);
   void ActivateTree(GameObject* object, bool parentActive);
   void SetOn(Component* component, bool on);
@@ -170,17 +181,17 @@ class World {
   std::vector<GameObject*> objects_;  // creation order; owned; null once deleted
   std::vector<Component*> components_;  // creation order; null once deleted
   std::unordered_set<uint64_t> alive_;
-  std::vector<GameObject*> destroyQueue_;
-  std::vector<Component*> componentDestroyQueue_;
+  // Queues hold ids beside the pointers: an entry may be destroyed at once meanwhile.
+  std::vector<std::pair<uint64_t, GameObject*>> destroyQueue_;
+  std::vector<std::pair<uint64_t, Component*>> componentDestroyQueue_;
   std::vector<DelayedDestroy> delayedDestroys_;
-  std::vector<Component*> startQueue_;
+  std::vector<std::pair<uint64_t, Component*>> startQueue_;
   std::vector<Animator*> animators_;
   int suspended_ = 0;
   // Objects whose activation waits for the lifecycle to resume, with their ids (an object may
   // be destroyed while it waits).
   std::vector<std::pair<uint64_t, GameObject*>> pendingActivation_;
   void QueueActivation(GameObject* object);
-  bool inEndOfFrame_ = false;
   bool listsDirty_ = false;
 
   std::string activeScene_;

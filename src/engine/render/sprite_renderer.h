@@ -10,6 +10,7 @@ namespace tisa::engine {
 
 class SpriteRenderer : public Component {
  public:
+  std::unique_ptr<Component> Clone() const override { return CloneAs(*this); }
   SpritePtr sprite;
   Color color = Color::White();
   bool flipX = false;

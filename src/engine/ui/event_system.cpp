@@ -26,10 +26,13 @@ GameObject* HandlerObject(GameObject* o) {
 template <class H, class F>
 void Execute(World& world, GameObject* o, F call) {
   if (!o || !world.IsAlive(o->id())) return;
-  auto comps = o->GetComponents<Component>();
-  for (Component* c : comps) {
-    if (!world.IsAlive(o->id())) return;
-    if (!world.IsAlive(c->id()) || !c->isActiveAndEnabled()) continue;
+  // Ids are read up front: a handler may destroy the object, or a component, at once.
+  uint64_t objectId = o->id();
+  std::vector<std::pair<uint64_t, Component*>> comps;
+  for (Component* c : o->GetComponents<Component>()) comps.emplace_back(c->id(), c);
+  for (auto [id, c] : comps) {
+    if (!world.IsAlive(objectId)) return;
+    if (!world.IsAlive(id) || !c->isActiveAndEnabled()) continue;
     if (auto* h = dynamic_cast<H*>(c)) call(*h);
   }
 }
@@ -137,7 +140,11 @@ void EventSystem::OnUp(PointerState& s, Vector2 p, bool touch) {
   s.data.position = p;
   s.data.pointerCurrentRaycast = hit;
   GameObject* press = s.data.pointerPress;
+  uint64_t hitId = hit ? hit->id() : 0, pressId = press ? press->id() : 0;
   Execute<IPointerUpHandler>(world_, press, [&](auto& h) { h.OnPointerUp(s.data); });
+  // The release handler may have destroyed what was pressed or hit.
+  if (hit && !world_.IsAlive(hitId)) hit = nullptr;
+  if (press && !world_.IsAlive(pressId)) press = nullptr;
   GameObject* click = HandlerObject<IPointerClickHandler>(hit);
   if (s.eligibleForClick && press && click == press)
     Execute<IPointerClickHandler>(world_, click, [&](auto& h) { h.OnPointerClick(s.data); });

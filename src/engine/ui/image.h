@@ -12,6 +12,7 @@ namespace tisa::engine {
 
 class Image : public Graphic {
  public:
+  std::unique_ptr<Component> Clone() const override { return CloneAs(*this); }
   enum class Type { Simple, Filled };
   SpritePtr sprite;   // null: a flat rectangle of `color`
   Type type = Type::Simple;
