@@ -22,10 +22,11 @@ TEST(Lifecycle, OrderOverTheFirstFramesAndDestruction) {
   EXPECT_EQ(log, (Log{"Awake", "OnEnable", "Start", "Update", "LateUpdate", "Update", "LateUpdate"}));
   log.clear();
   world.Destroy(o);
-  EXPECT_EQ(world.Find("a"), o) << "destruction waits for the end of the frame";
+  EXPECT_TRUE(world.IsAlive(o->id())) << "destruction waits for the end of the frame";
+  EXPECT_EQ(world.Find("a"), nullptr) << "but an object on its way out is not found";
   world.Step(kDt);
-  EXPECT_EQ(log, (Log{"Update", "LateUpdate", "OnDisable", "OnDestroy"}));
-  EXPECT_EQ(world.Find("a"), nullptr);
+  EXPECT_EQ(log, (Log{"OnDisable", "OnDestroy"})) << "and gets no more updates";
+  EXPECT_FALSE(world.IsAlive(o->id()));
 }
 
 TEST(Lifecycle, AwakeWaitsForFirstActivationAndEnableFollowsActivity) {
