@@ -1,5 +1,9 @@
 #include "app/command_line.h"
 
+#include "game/scene_names.h"
+#include "game/stage_code.h"
+#include "game/stage_map.h"
+
 #include <charconv>
 
 namespace tisa::app {
@@ -45,8 +49,17 @@ std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args,
     if (a == "--windowed") o.windowed = true;
     else if (a == "--headless") o.headless = true;
     else if (a == "--gpu") o.gpu = true;
-    else if (a == "--stage") { if (!value(o.stage)) return fail("--stage needs a stage code"); }
-    else if (a == "--scene") { if (!value(o.scene)) return fail("--scene needs a scene name"); }
+    else if (a == "--stage") {
+      if (!value(o.stage)) return fail("--stage needs a stage code");
+      auto code = game::ParseStageCode(o.stage);
+      if (!code || !game::IsPlayableStage(*code) || game::FormatStageCode(*code) != o.stage)
+        return fail("--stage " + o.stage + ": not a stage of the game (C1S1..C9S9, C9S0, B1S1..B3S9, D1S1..D4S9)");
+    } else if (a == "--scene") {
+      if (!value(o.scene)) return fail("--scene needs a scene name");
+      bool known = o.scene == game::scene::TestScenePaAlias;
+      for (std::string_view name : game::scene::kAll) known = known || name == o.scene;
+      if (!known) return fail("--scene " + o.scene + ": no scene of that name");
+    }
     else if (a == "--lang") { if (!value(o.lang)) return fail("--lang needs a language code"); }
     else if (a == "--data-dir") { if (!value(o.dataDir)) return fail("--data-dir needs a folder"); }
     else if (a == "--resources") { if (!value(o.resourceDir)) return fail("--resources needs a folder"); }

@@ -55,19 +55,6 @@ std::function<std::string()>& LocaleSource() {
 
 std::optional<std::string> LoadText(std::string_view path) { return engine::LoadTextResource(path); }
 
-// An element's inner text as an integer; 0 (logged) when it is not one.
-int ScoreValue(const pugi::xml_node& score, const char* child) {
-  std::string text = score.child(child).text().as_string();
-  int value = 0;
-  const char* begin = text.data();
-  while (begin != text.data() + text.size() && (*begin == ' ' || *begin == '\n' || *begin == '\t' || *begin == '\r')) ++begin;
-  auto [end, error] = std::from_chars(begin, text.data() + text.size(), value);
-  if (error != std::errc() || begin == end) {
-    GameLog(std::string("Score element's ") + child + " is not a number: \"" + text + "\"");
-    return 0;
-  }
-  return value;
-}
 
 void ApplyLanguageValue(Manager& manager, int value) {
   auto code = LangCode(value);
@@ -148,30 +135,34 @@ void Manager::InitData() {
 void Manager::LoadGame(std::string_view fname) {
   auto code = ParseStageCodeOrLog(fname, "LoadGame");
   if (!code) return;
+  LoadGame(*code);
+}
+
+void Manager::LoadGame(const StageCode& stage) {
+  // The code is formatted afresh: the caller's text may be one of this manager's own fields
+  // (currentStage, nextStage), which InitData clears.
+  const StageCode code = stage;
+  const std::string name = FormatStageCode(code);
   InitData();
-  currentStory = std::string(fname);
-  currentStage = std::string(fname);
-  if (code->kind != 'D' && !scoreReaderSubscribed_) {
-    mapLoadEvent.Add([this](const std::vector<pugi::xml_node>& scores) { ReadScore(scores); }, this);
+  currentStory = name;
+  currentStage = name;
+  if (code.kind != 'D' && !scoreReaderSubscribed_) {
+    mapLoadEvent.Add([this](const StarThresholds& thresholds) { ReadScore(thresholds); }, this);
     scoreReaderSubscribed_ = true;
   }
-  if (!LoadStartSubTitle(fname)) {
+  if (!LoadStartSubTitle(name)) {
     // A broken story file must not lock the player out of the stage: play it without one.
     GameLog("LoadGame: story of " + currentStage + " is unreadable; starting the stage without it");
     cutSceneDict.reset();
   }
   bool hasStory = cutSceneDict && !cutSceneDict->empty();
-  const std::string_view board = code->kind == 'D' ? scene::DLCScene : scene::TestSceneKo;
+  const std::string_view board = code.kind == 'D' ? scene::DLCScene : scene::TestSceneKo;
   engine::World::Current().LoadScene(hasStory ? scene::VideoTest : board);
 }
 
-void Manager::ReadScore(const std::vector<pugi::xml_node>& scores) {
-  if (scores.empty()) {
-    GameLog("stage map has no Score element");
-    return;
-  }
+void Manager::ReadScore(const StarThresholds& thresholds) {
   StageCounters counters{currentStart3, currentStart2, uiCount, starCount, moveCount};
-  ApplyScore(counters, ScoreValue(scores[0], "Start2"), ScoreValue(scores[0], "Start3"));
+  ApplyScore(counters, thresholds.start2, thresholds.start3);
   currentStart2 = counters.currentStart2;
   currentStart3 = counters.currentStart3;
   uiCount = counters.uiCount;

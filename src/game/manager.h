@@ -19,6 +19,8 @@
 #include "game/game_event.h"
 #include "game/language.h"
 #include "game/save_file.h"
+#include "game/stage_code.h"
+#include "game/stage_map.h"
 #include "game/story_file.h"
 #include "game/story_scene.h"
 #include "game/user_data.h"
@@ -29,8 +31,8 @@ class Manager : public engine::Component {
  public:
   using StoryScene = tisa::game::StoryScene;
   using Lang = tisa::game::Lang;
-  // Handlers take the "Score" elements of the stage map.
-  using MapLoadEvent = GameEvent<const std::vector<pugi::xml_node>&>;
+  // The board hands the thresholds of the map it has read (through the puzzle's reader).
+  using MapLoadEvent = GameEvent<const StarThresholds&>;
 
   // --- fields, in declaration order ---
   SceneList startSceneList;
@@ -87,6 +89,7 @@ class Manager : public engine::Component {
 
   // --- stages (starting, counting) ---
   void LoadGame(std::string_view fname);
+  void LoadGame(const StageCode& code);
   void CalculateCount();
   std::string GetCurrentStage() const { return currentStage; }
 
@@ -118,8 +121,8 @@ class Manager : public engine::Component {
   void EnterCredit() {}
   void EnterEgg() {}
 
-  // The board builder hands the map's Score elements here through mapLoadEvent.
-  void ReadScore(const std::vector<pugi::xml_node>& scores);
+  // The board builder hands the map's thresholds here through mapLoadEvent.
+  void ReadScore(const StarThresholds& thresholds);
 
  private:
   bool IsEndlessScene() const;

@@ -16,9 +16,15 @@ TEST(CommandLine, OptionsAndErrors) {
   EXPECT_TRUE(o->windowed);
   EXPECT_TRUE(o->headless);
   EXPECT_EQ(o->frames, 30);
+  // Stage codes the game has no stage for, and scene names outside the table, are refused
+  // before anything opens, so a typo is not a silent empty board.
   for (std::vector<std::string> bad : {std::vector<std::string>{"--size", "big"}, {"--frames", "0"}, {"--stage"}, {"--fly"},
-                                       {"--size", "10x10"}}) {
+                                       {"--size", "10x10"}, {"--stage", "C1S"}, {"--stage", "C0S1"}, {"--stage", "C1S0"},
+                                       {"--stage", "B4S1"}, {"--stage", "D5S1"}, {"--stage", "X1S1"}, {"--stage", "c1s1"},
+                                       {"--scene", "02.Menu"}}) {
     EXPECT_FALSE(ParseCommandLine(bad, &error)) << bad[0];
     EXPECT_FALSE(error.empty());
   }
+  for (std::string good : {"C9S0", "C9S9", "B3S9", "D4S9"}) EXPECT_TRUE(ParseCommandLine({"--stage", good}, &error)) << good;
+  EXPECT_TRUE(ParseCommandLine({"--scene", "TestScenePa"}, &error));
 }

@@ -232,11 +232,7 @@ TEST_F(ManagerTest, MalformedStageCodeIsRefused) {
 TEST_F(ManagerTest, MapScoreAndMovesCountIntoStars) {
   Manager* manager = Manager::Instance();
   manager->LoadGame("C1S1");
-  pugi::xml_document map;
-  ASSERT_TRUE(map.load_string("<Map><Score><Start3>5</Start3><Start2>3</Start2></Score><Score><Start3>1</Start3></Score></Map>"));
-  std::vector<pugi::xml_node> scores;
-  for (pugi::xml_node score : map.child("Map").children("Score")) scores.push_back(score);
-  manager->mapLoadEvent.Invoke(scores);
+  manager->mapLoadEvent.Invoke(tisa::game::StarThresholds{5, 3});
   EXPECT_EQ(manager->currentStart3, 5);
   EXPECT_EQ(manager->currentStart2, 3);
   EXPECT_EQ(manager->uiCount, 5);
