@@ -8,15 +8,16 @@
 #include "engine/ui/button.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 
 namespace tisa::game {
 
 class LanguageSet : public engine::Component {
  public:
-  std::vector<engine::GameObject*> list;  // labels in Lang order
+  std::vector<engine::Ref<engine::GameObject>> list;  // labels in Lang order
   int currentLan = 0;
-  engine::Button* minus = nullptr;
-  engine::Button* plus = nullptr;
+  engine::Ref<engine::Button> minus;
+  engine::Ref<engine::Button> plus;
 
   void Start() override;
   void Plus();

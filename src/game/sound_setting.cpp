@@ -18,29 +18,29 @@ void SoundSetting::Start() {
   ApplyStored(settings::kVoiceOn, "VoiceVol", Voice);
 }
 
-void SoundSetting::ApplyStored(const char* key, const char* parameter, engine::Image* icon) {
+void SoundSetting::ApplyStored(const char* key, const char* parameter, const engine::Ref<engine::Image>& icon) {
   if (!engine::PlayerPrefs::HasKey(key)) engine::PlayerPrefs::SetString(key, settings::kSwitchDefault);
   std::string value = engine::PlayerPrefs::GetString(key);
   // Any other stored value leaves the level and the icon as they are.
   if (value == "true") {
     Mixer().SetFloat(parameter, settings::kVolumeOnDb);
-    ShowIcon(icon, true);
+    ShowIcon(icon.get(), true);
   } else if (value == "false") {
     Mixer().SetFloat(parameter, settings::kVolumeOffDb);
-    ShowIcon(icon, false);
+    ShowIcon(icon.get(), false);
   }
 }
 
-void SoundSetting::Toggle(const char* key, const char* parameter, engine::Image* icon) {
+void SoundSetting::Toggle(const char* key, const char* parameter, const engine::Ref<engine::Image>& icon) {
   std::string value = engine::PlayerPrefs::GetString(key);
   if (value == "true") {
     Mixer().SetFloat(parameter, settings::kVolumeOffDb);
     engine::PlayerPrefs::SetString(key, "false");
-    ShowIcon(icon, false);
+    ShowIcon(icon.get(), false);
   } else if (value == "false") {
     Mixer().SetFloat(parameter, settings::kVolumeOnDb);
     engine::PlayerPrefs::SetString(key, "true");
-    ShowIcon(icon, true);
+    ShowIcon(icon.get(), true);
   }
 }
 

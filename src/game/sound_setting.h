@@ -5,6 +5,7 @@
 
 #include "engine/media/audio_system.h"
 #include "engine/core/component.h"
+#include "engine/core/world.h"
 #include "engine/ui/image.h"
 #include "engine/render/sprite.h"
 
@@ -13,8 +14,8 @@ namespace tisa::game {
 class SoundSetting : public engine::Component {
  public:
   engine::AudioSystem* lobbyMixer = nullptr;  // null: the shared audio service
-  engine::Image* BGM = nullptr;
-  engine::Image* Voice = nullptr;
+  engine::Ref<engine::Image> BGM;
+  engine::Ref<engine::Image> Voice;
   engine::SpritePtr offSound;
   engine::SpritePtr onSound;
 
@@ -24,8 +25,8 @@ class SoundSetting : public engine::Component {
 
  private:
   engine::AudioSystem& Mixer();
-  void ApplyStored(const char* key, const char* parameter, engine::Image* icon);
-  void Toggle(const char* key, const char* parameter, engine::Image* icon);
+  void ApplyStored(const char* key, const char* parameter, const engine::Ref<engine::Image>& icon);
+  void Toggle(const char* key, const char* parameter, const engine::Ref<engine::Image>& icon);
   void ShowIcon(engine::Image* icon, bool on);
 };
 

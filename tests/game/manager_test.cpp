@@ -467,7 +467,7 @@ TEST_F(ManagerTest, LanguagePickerStepsAndWrapsThroughTenLabels) {
   EXPECT_EQ(manager->lang, "fre");
   EXPECT_EQ(engine::PlayerPrefs::GetInt("currentLan2", -1), 8);
   int shown = 0;
-  for (auto* label : set->list) shown += label->activeSelf() ? 1 : 0;
+  for (auto& label : set->list) shown += label->activeSelf() ? 1 : 0;
   EXPECT_EQ(shown, 1);
 
   // A picker with fewer labels wraps to its own last one instead of a missing label.

@@ -220,6 +220,9 @@ class Ref {
   T* get() const { return ptr_ && World::IsLive(world_) && world_->IsAlive(id_) ? ptr_ : nullptr; }
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
+  // Reads as a plain pointer where one is taken (null once the target is gone); keep the
+  // Ref, not the pointer, in any field that lives longer than the call.
+  operator T*() const { return get(); }  // NOLINT: implicit like a pointer
   explicit operator bool() const { return get() != nullptr; }
   bool operator==(const Ref& o) const { return get() == o.get(); }
   bool operator==(const T* p) const { return get() == p; }

@@ -26,7 +26,7 @@ class Dropdown : public Button {
  public:
   std::vector<std::string> options;
   // Shows the chosen option's text (may be null).
-  Text* captionText = nullptr;
+  Ref<Text> captionText;
   std::vector<std::function<void(int)>> onValueChanged;
 
   // Look of the list.

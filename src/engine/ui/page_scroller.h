@@ -15,6 +15,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/world.h"
 #include "engine/core/component.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/pointer_events.h"
@@ -30,9 +31,9 @@ class HorizontalScrollSnap : public Component,
                              public IDragHandler,
                              public IEndDragHandler {
  public:
-  RectTransform* content = nullptr;
-  Button* prevButton = nullptr;
-  Button* nextButton = nullptr;
+  Ref<RectTransform> content;
+  Ref<Button> prevButton;
+  Ref<Button> nextButton;
   // The page shown when the scroller starts.
   int startingScreen = 0;
   // Share of the remaining way covered per second of a glide (a gliding page eases in).

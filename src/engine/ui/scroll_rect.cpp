@@ -35,7 +35,7 @@ void Set(Vector2& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
 
 }  // namespace
 
-RectTransform* ScrollRect::View() const { return viewport ? viewport : dynamic_cast<RectTransform*>(transform()); }
+RectTransform* ScrollRect::View() const { return viewport ? viewport.get() : dynamic_cast<RectTransform*>(transform()); }
 
 Rect ScrollRect::ViewBounds() const {
   RectTransform* v = View();

@@ -15,6 +15,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/world.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/ui/pointer_events.h"
@@ -26,13 +27,13 @@ class Scrollbar;
 
 class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler, public IScrollHandler {
  public:
-  RectTransform* content = nullptr;
+  Ref<RectTransform> content;
   // The visible window; null: this object's own rectangle.
-  RectTransform* viewport = nullptr;
+  Ref<RectTransform> viewport;
   bool horizontal = true;
   bool vertical = true;
-  Scrollbar* horizontalScrollbar = nullptr;
-  Scrollbar* verticalScrollbar = nullptr;
+  Ref<Scrollbar> horizontalScrollbar;
+  Ref<Scrollbar> verticalScrollbar;
   // Design pixels moved per wheel notch.
   float scrollSensitivity = 40;
   // Keep gliding after a drag, slowing by `decelerationRate` per second.

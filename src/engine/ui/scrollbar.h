@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/world.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/ui/pointer_events.h"
@@ -25,7 +26,7 @@ class Scrollbar : public Component, public IPointerDownHandler, public IBeginDra
 
   Direction direction = Direction::LeftToRight;
   // The sliding handle, a child of the bar (or of a sliding area inside it).
-  RectTransform* handleRect = nullptr;
+  Ref<RectTransform> handleRect;
   // Pointer control of the bar (code can always set the value); CanvasGroups above count too.
   bool interactable = true;
   std::vector<std::function<void(float)>> onValueChanged;

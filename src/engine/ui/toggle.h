@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/check_image.h"
 
@@ -17,7 +18,7 @@ namespace tisa::engine {
 class Toggle : public Button {
  public:
   // The mark shown while on (may be null).
-  CheckImage* checkmark = nullptr;
+  Ref<CheckImage> checkmark;
   std::vector<std::function<void(bool)>> onValueChanged;
 
   // The value: on or off.
