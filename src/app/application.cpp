@@ -23,14 +23,10 @@
 namespace tisa::app {
 namespace {
 
-// Language codes of the command line and the interface language each one selects.
+// The interface language a command-line code selects ("eng" -> "English"), or nothing.
 std::string LanguageName(const std::string& code) {
-  static const std::pair<const char*, const char*> names[] = {
-      {"kor", "Korean"},   {"eng", "English"},  {"esp", "Spanish"},  {"deu", "Deutsch"}, {"rus", "Russian"},
-      {"jap", "Japanese"}, {"chis", "ChineseS"}, {"chit", "ChineseT"}, {"fre", "French"}, {"vie", "Vietnamese"}};
-  for (auto& [c, n] : names)
-    if (code == c) return n;
-  return {};
+  auto value = game::LangFromCode(code);
+  return value ? std::string(*game::LangName(*value)) : std::string();
 }
 
 }  // namespace
@@ -72,6 +68,7 @@ bool Application::Init(const AppOptions& options) {
   });
   RegisterScenes(scenes_);
   world_->SetSceneRegistry(&scenes_);
+  engine::Localization::Shared().SetKnownLanguages({game::kLangNames.begin(), game::kLangNames.end()});
 
   // --lang sets the language of this run only; the stored choice stays.
   if (!options.lang.empty()) {

@@ -6,11 +6,8 @@
 namespace tisa::game {
 namespace {
 
-constexpr std::array<std::string_view, kLangCount> kCodes = {
-    "kor", "eng", "esp", "deu", "rus", "jap", "chis", "chit", "fre", "vie"};
-constexpr std::array<std::string_view, kLangCount> kNames = {
-    "Korean", "English", "Spanish", "Deutsch", "Russian",
-    "Japanese", "ChineseS", "ChineseT", "French", "Vietnamese"};
+constexpr const auto& kCodes = kLangCodes;
+constexpr const auto& kNames = kLangNames;
 
 std::string Lower(std::string_view text) {
   std::string lower(text);

@@ -2,6 +2,7 @@
 // The ten languages: their code (story files, subtitles, Manager.lang), the name the
 // localisation component takes, and the first-start choice from the system's locale.
 
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -11,6 +12,14 @@ enum class Lang { kor = 0, eng, esp, deu, rus, jap, chis, chit, fre, vie };
 
 inline constexpr int kLangCount = 10;
 inline constexpr int kEnglish = static_cast<int>(Lang::eng);
+
+// The one table of the ten languages, in Lang order: the code of story files, subtitles and
+// the command line, and the name of the string table (and of the localisation's language).
+inline constexpr std::array<std::string_view, kLangCount> kLangCodes = {
+    "kor", "eng", "esp", "deu", "rus", "jap", "chis", "chit", "fre", "vie"};
+inline constexpr std::array<std::string_view, kLangCount> kLangNames = {
+    "Korean", "English", "Spanish", "Deutsch", "Russian",
+    "Japanese", "ChineseS", "ChineseT", "French", "Vietnamese"};
 
 // "kor" ... "vie" and "Korean" ... "Vietnamese" for 0 to 9; nothing for other values.
 std::optional<std::string_view> LangCode(int value);

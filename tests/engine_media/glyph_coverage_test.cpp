@@ -14,19 +14,25 @@
 #include "engine/ui/localization.h"
 #include "engine/core/resources.h"
 #include "engine/render/text_render.h"
+#include "game/language.h"
 
 using namespace tisa::engine;
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kCodes[10] = {"kor", "eng", "esp", "deu", "rus", "jap", "chis", "chit", "fre", "vie"};
+using tisa::game::kLangCodes;
+using tisa::game::kLangNames;
+
+bool IsLanguageName(std::string_view name) {
+  return std::find(kLangNames.begin(), kLangNames.end(), name) != kLangNames.end();
+}
 
 // The language name for a language code; English for any other code, as the story reader does.
 std::string LanguageOfCode(std::string code) {
   std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) { return std::tolower(c); });
   for (size_t i = 0; i < 10; ++i)
-    if (kCodes[i] == code) return std::string(kLanguageNames[i]);
+    if (kLangCodes[i] == code) return std::string(kLangNames[i]);
   return "English";
 }
 
@@ -49,7 +55,7 @@ class Collector {
   void Tables() {
     for (const fs::path& file : Files("Localization", ".tsv")) {
       std::string language = file.stem().string();
-      if (!LanguageIndex(language)) continue;
+      if (!IsLanguageName(language)) continue;
       for (auto& [key, text] : ParseStringTable(Read(file))) Add(file, language, text);
     }
   }

@@ -19,13 +19,13 @@ TEST(StringTable, ParsesCommentsEscapesAndLineEnds) {
   EXPECT_EQ(table["repeat"], "second");
 }
 
-TEST(Localization, LanguageNamesInGameOrder) {
-  EXPECT_EQ(LanguageIndex("Korean"), 0);
-  EXPECT_EQ(LanguageIndex("Deutsch"), 3);
-  EXPECT_EQ(LanguageIndex("ChineseT"), 7);
-  EXPECT_EQ(LanguageIndex("Vietnamese"), 9);
-  EXPECT_FALSE(LanguageIndex("German"));
-  EXPECT_FALSE(LanguageIndex("korean"));
+TEST(Localization, OnlyTheLanguagesTheGameHandsOverAreTaken) {
+  Localization loc(media_test::kData / "Localization");
+  loc.SetKnownLanguages({"Korean", "English", "Deutsch"});
+  EXPECT_TRUE(loc.SetLanguage("Deutsch"));
+  EXPECT_FALSE(loc.SetLanguage("German"));
+  EXPECT_FALSE(loc.SetLanguage("korean"));
+  EXPECT_EQ(loc.CurrentLanguage(), "Deutsch");
 }
 
 TEST(Localization, GetFallsBackToEnglishThenTheKeyLoggedOnce) {

@@ -1,5 +1,7 @@
 #include "engine/ui/localization.h"
 
+#include <algorithm>
+
 #include <vector>
 
 #include "engine/core/log.h"
@@ -35,10 +37,9 @@ std::string_view StripLineEnd(std::string_view line) {
 
 }  // namespace
 
-std::optional<int> LanguageIndex(std::string_view name) {
-  for (size_t i = 0; i < kLanguageNames.size(); ++i)
-    if (kLanguageNames[i] == name) return static_cast<int>(i);
-  return std::nullopt;
+bool Localization::IsKnownLanguage(std::string_view name) const {
+  if (known_.empty()) return !name.empty();
+  return std::find(known_.begin(), known_.end(), name) != known_.end();
 }
 
 StringTable ParseStringTable(std::string_view text, int* badLines) {
@@ -72,7 +73,7 @@ Localization& Localization::Shared() {
 }
 
 bool Localization::SetLanguage(std::string_view name) {
-  if (!LanguageIndex(name)) {
+  if (!IsKnownLanguage(name)) {
     LogWarning("unknown language name: " + std::string(name));
     return false;
   }

@@ -19,13 +19,6 @@
 
 namespace tisa::engine {
 
-// The ten interface languages, in the game's language order (value 0 to 9).
-inline constexpr std::array<std::string_view, 10> kLanguageNames = {
-    "Korean", "English", "Spanish", "Deutsch", "Russian",
-    "Japanese", "ChineseS", "ChineseT", "French", "Vietnamese"};
-
-// Index of a language name in kLanguageNames, or nothing for another name.
-std::optional<int> LanguageIndex(std::string_view name);
 
 using StringTable = std::unordered_map<std::string, std::string>;
 
@@ -42,6 +35,11 @@ class Localization {
 
   // The process-wide service the game's components share.
   static Localization& Shared();
+
+  // The language names the game has tables for (the game owns the list and hands it over at
+  // start). Once set, SetLanguage refuses any other name. Empty: any name with a table.
+  void SetKnownLanguages(std::vector<std::string> names) { known_ = std::move(names); }
+  bool IsKnownLanguage(std::string_view name) const;
 
   // Makes `name` current and tells the listeners when it differs from the current one.
   // An unknown name is logged and changes nothing (false).
@@ -62,6 +60,7 @@ class Localization {
   void ReloadTables();
 
  private:
+  std::vector<std::string> known_;
   const StringTable& Table(const std::string& language);
 
   std::optional<std::filesystem::path> folder_;
