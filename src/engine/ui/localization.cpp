@@ -38,7 +38,13 @@ std::string_view StripLineEnd(std::string_view line) {
 }  // namespace
 
 bool Localization::IsKnownLanguage(std::string_view name) const {
-  if (known_.empty()) return !name.empty();
+  if (known_.empty()) {
+    // No list from the game: a language is one that has a string table.
+    if (name.empty() || name.find_first_of("/\\.") != std::string_view::npos) return false;
+    std::string file(name);
+    if (folder_) return std::filesystem::exists(*folder_ / (file + ".tsv"));
+    return FindResource("Localization/" + file, {".tsv"}).has_value();
+  }
   return std::find(known_.begin(), known_.end(), name) != known_.end();
 }
 
