@@ -68,7 +68,6 @@ bool Application::Init(const AppOptions& options) {
   });
   RegisterScenes(scenes_);
   world_->SetSceneRegistry(&scenes_);
-  engine::Localization::Shared().SetKnownLanguages({game::kLangNames.begin(), game::kLangNames.end()});
 
   // --lang sets the language of this run only; the stored choice stays.
   if (!options.lang.empty()) {

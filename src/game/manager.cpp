@@ -100,6 +100,8 @@ void Manager::Awake() {
   engine::World::Current().DontDestroyOnLoad(gameObject());
   if (!HasLogSink()) SetLogSink([](std::string_view line) { engine::Log(line); });
   LoadData();
+  // The localisation takes only the game's ten languages.
+  engine::Localization::Shared().SetKnownLanguages({kLangNames.begin(), kLangNames.end()});
   SetLanguage();
 }
 

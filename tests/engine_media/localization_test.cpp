@@ -51,6 +51,7 @@ TEST(Localization, GetFallsBackToEnglishThenTheKeyLoggedOnce) {
 TEST(Localization, ListenersHearChangesOnlyAndMayRemoveThemselves) {
   media_test::LogCapture log;
   Localization loc(media_test::kData / "Localization");
+  loc.SetKnownLanguages({"Japanese", "Russian"});
   std::vector<std::string> heard;
   int second = 0;
   loc.AddListener([&](const std::string& name) { heard.push_back(name); });

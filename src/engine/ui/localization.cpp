@@ -39,11 +39,8 @@ std::string_view StripLineEnd(std::string_view line) {
 
 bool Localization::IsKnownLanguage(std::string_view name) const {
   if (known_.empty()) {
-    // No list from the game: a language is one that has a string table.
-    if (name.empty() || name.find_first_of("/\\.") != std::string_view::npos) return false;
-    std::string file(name);
-    if (folder_) return std::filesystem::exists(*folder_ / (file + ".tsv"));
-    return FindResource("Localization/" + file, {".tsv"}).has_value();
+    // No list from the game: any plain name (it only ever names a table file).
+    return !name.empty() && name.find_first_of("/\\.") == std::string_view::npos;
   }
   return std::find(known_.begin(), known_.end(), name) != known_.end();
 }

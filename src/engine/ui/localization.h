@@ -37,7 +37,7 @@ class Localization {
   static Localization& Shared();
 
   // The language names the game has tables for (the game owns the list and hands it over at
-  // start). Once set, SetLanguage refuses any other name. Empty: any name with a table.
+  // start). Once set, SetLanguage refuses any other name. Empty: any plain name.
   void SetKnownLanguages(std::vector<std::string> names) { known_ = std::move(names); }
   bool IsKnownLanguage(std::string_view name) const;
 
