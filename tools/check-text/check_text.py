@@ -2,7 +2,7 @@
 """Proves the game's text resources: story scripts, tips, interface string tables and the
 subtitles of the prologue and epilogue videos, in all ten languages.
 
-    check_text.py RESOURCE_DIR
+    check_text.py RESOURCE_DIR [--code SRC_DIR] [--builder BUILD_TEXT_PY]
 
 Prints one line per fault and exits 1 when there is any. What it holds the files to:
 
@@ -14,20 +14,34 @@ Prints one line per fault and exits 1 when there is any. What it holds the files
                    every picture and voice clip it names is listed in Image/pictures.tsv and
                    voice/voices.tsv; scenes that share a picture key follow one another (the
                    story player gathers them into one cut scene wherever they lie); the set of
-                   stories the chapters need is there.
+                   stories the chapters need is there; within one stage's story, speakers
+                   (from voice/voices.tsv) who differ show in colours that differ on screen
+                   (the player shows Black as White and Blue as Cyan).
   XML/tooltip.xml  at least 24 "tip" elements, each with one non-empty "text" per language.
   Localization/    one table per language with exactly the keys of keys.tsv, valid escapes,
-                   the same {placeholders} as English.
+                   the same {placeholders} as English, in every language.
   Movie/*.srt      prologue and epilogue in every language, read with the game's own rules;
                    blocks numbered 1, 2, 3 ..., each shown for a positive time, in time order
                    without overlaps, the same timing in every language, ending within the
-                   length the storyboard gives.
+                   length the storyboard gives, each inside one shot of the storyboard's
+                   table, and slow enough to read once fully shown (after the fade delay and
+                   fade, 0.5 / 3 + 0.5 s): under 17 characters a second, 8 in Korean,
+                   Japanese and Chinese.
   Every line of text: at most 90 characters (45 in Korean, Japanese and Chinese).
+  Every language writes the ellipsis one way only ("..." or "…", "……" counting as "…").
+  --code: every string literal in the game's code that names a string-table key (its first
+                   part is one of keys.tsv's key families) is a key of keys.tsv; a literal
+                   ending in "." (a key built at run time) begins at least one key.
+  --builder: the shipped story, tip, subtitle and voice-list files equal a fresh build of
+                   tools/build-text.
 """
 
+import filecmp
 import os
 import re
+import subprocess
 import sys
+import tempfile
 import xml.etree.ElementTree as ET
 
 CODES = ["kor", "eng", "esp", "deu", "rus", "jap", "chis", "chit", "fre", "vie"]
@@ -37,6 +51,13 @@ WIDE = {"kor", "jap", "chis", "chit"}
 LIMIT_WIDE = 45
 LIMIT_NARROW = 90
 COLOURS = {"White", "Black", "Yellow", "Red", "Cyan", "Blue", "Green"}
+# What the story player draws for each colour name.
+SHOWN = {"White": "White", "Black": "White", "Yellow": "Yellow", "Red": "Red", "Cyan": "Cyan",
+         "Blue": "Cyan", "Green": "Green"}
+FADE = 0.5
+FULLY_SHOWN_AFTER = FADE / 3 + FADE
+READING_SPEED = 17.0
+READING_SPEED_WIDE = 8.0
 MIN_TIPS = 24
 STORY_NAME = re.compile(r"^(?:[CBD][1-9]S[0-9]|[CBD][1-9]AS)$")
 VOICE_NAME = re.compile(r"^[a-z0-9]+_[0-9]{2,3}$")
@@ -169,7 +190,7 @@ def check_scene(report, where, scene, pictures, voices):
             report.fault(where, f"empty {code} text")
         else:
             check_length(report, where, code, text.strip())
-    return (image, voice) if image else None
+    return (image, voice, values.get("color", "").strip()) if image else None
 
 
 def check_story_file(report, path, pictures, voices):
@@ -260,7 +281,7 @@ def check_stories(report, root):
         stories = check_story_file(report, path, pictures, voices)
         found[entry[:-4]] = stories
         for part, scenes in stories.items():
-            for image, voice in scenes:
+            for image, voice, _ in scenes:
                 used_pictures.update(picture_names(image))
                 if not entry[:-4].endswith("AS"):
                     if voice in used_voices:
@@ -282,17 +303,36 @@ def check_stories(report, root):
         expected = []
         for stage in range(1, 10):
             for part in ("Start", "End"):
-                expected += [v for _, v in found.get(f"{kind}{chapter}S{stage}", {}).get(part, [])]
-        got = [v for _, v in stories["Start"]]
+                expected += [s[1] for s in found.get(f"{kind}{chapter}S{stage}", {}).get(part, [])]
+        got = [s[1] for s in stories["Start"]]
         if got != expected:
             report.fault(os.path.join(folder, name + ".xml"),
                          "does not replay the chapter's stage stories line by line in order")
+    check_speaker_colours(report, folder, found, voices)
     for picture in sorted(set(pictures) - used_pictures):
         report.fault(os.path.join(root, "Image", "pictures.tsv"),
                      f"{picture} is listed but no story shows it")
     for voice in sorted(set(voices) - set(used_voices)):
         report.fault(os.path.join(root, "voice", "voices.tsv"),
                      f"{voice} is listed but no line speaks it")
+
+
+def check_speaker_colours(report, folder, found, voices):
+    """Within one stage's story, two speakers never share the colour the player shows."""
+    for name, stories in sorted(found.items()):
+        if name.endswith("AS"):
+            continue
+        shown_by = {}
+        for part, scenes in stories.items():
+            for _, voice, colour in scenes:
+                speaker = voices.get(voice, [None, None])[1]
+                if speaker is None or colour not in SHOWN:
+                    continue
+                shown_by.setdefault(SHOWN[colour], set()).add(speaker)
+        for shown, speakers in sorted(shown_by.items()):
+            if len(speakers) > 1:
+                report.fault(os.path.join(folder, name + ".xml"),
+                             f"{' and '.join(sorted(speakers))} both show in {shown}")
 
 
 # ---------------------------------------------------------------- tips
@@ -371,13 +411,14 @@ def check_tables(report, root):
             report.fault(keys_path, f"{key} is not a dotted id")
         if not meaning.strip():
             report.fault(keys_path, f"{key} has no meaning")
-    english = {}
+    tables = {}
     for code, name in zip(CODES, NAMES):
         path = os.path.join(folder, name + ".tsv")
         if not os.path.isfile(path):
             report.fault(path, "missing")
             continue
         table = parse_table(report, path)
+        tables[code] = (path, table)
         for key in sorted(set(meanings) - set(table)):
             report.fault(path, f"no text for {key}")
         for key in sorted(set(table) - set(meanings)):
@@ -386,14 +427,16 @@ def check_tables(report, root):
             if not text.strip():
                 report.fault(path, f"{key} is empty")
             check_length(report, f"{path} {key}", code, unescape(text))
+    # Every language carries each {placeholder} English has, and none that English lacks
+    # (English is read first, whatever order the tables come in).
+    english = tables.get("eng", (None, {}))[1]
+    for code, (path, table) in tables.items():
         if code == "eng":
-            english = table
-        else:
-            english_keys = english or {}
-            for key, text in table.items():
-                if key in english_keys and (sorted(PLACEHOLDER.findall(text)) !=
-                                            sorted(PLACEHOLDER.findall(english_keys[key]))):
-                    report.fault(path, f"{key} has other placeholders than English")
+            continue
+        for key, text in table.items():
+            if key in english and (sorted(PLACEHOLDER.findall(text)) !=
+                                   sorted(PLACEHOLDER.findall(english[key]))):
+                report.fault(path, f"{key} has other placeholders than English: {text}")
 
 
 # ---------------------------------------------------------------- video subtitles
@@ -441,13 +484,14 @@ def read_srt(text):
     return blocks, state
 
 
-def storyboard_lengths(report, root):
-    """Length in seconds of each movie, from the storyboard's "Length:" lines."""
+def read_storyboard(report, root):
+    """From the storyboard: each movie's length in seconds ("Length:" lines) and its shots,
+    [(first, last)] in video time, from the first two columns of its shot table."""
     path = os.path.join(root, "Movie", "storyboard.md")
-    lengths = {}
+    lengths, shots = {}, {}
     if not os.path.isfile(path):
         report.fault(path, "missing")
-        return lengths
+        return lengths, shots
     movie = None
     with open(path, encoding="utf-8") as f:
         for line in f:
@@ -457,13 +501,29 @@ def storyboard_lengths(report, root):
             length = re.match(r"^\s*Length:\s*([0-9.]+)\s*s", line)
             if length and movie:
                 lengths[movie] = float(length.group(1))
-    return lengths
+            shot = re.match(r"^\|\s*\d+\s*\|\s*([0-9.]+)\s*-\s*([0-9.]+)\s*\|", line)
+            if shot and movie:
+                shots.setdefault(movie, []).append((float(shot.group(1)), float(shot.group(2))))
+    return lengths, shots
+
+
+def storyboard_lengths(report, root):
+    return read_storyboard(report, root)[0]
+
+
+def reading_length(text):
+    """Characters a reader takes in: every character, a line break counting as a space."""
+    return text_length(text.replace("\r\n", " ").strip())
 
 
 def check_subtitles(report, root):
-    lengths = storyboard_lengths(report, root)
+    lengths, all_shots = read_storyboard(report, root)
     for movie in ("prologue", "epilogue"):
         length = lengths.get(movie)
+        shots = all_shots.get(movie, [])
+        if not shots:
+            report.fault(os.path.join(root, "Movie", "storyboard.md"),
+                         f"no shot table for the {movie}")
         if length is None:
             report.fault(os.path.join(root, "Movie", "storyboard.md"),
                          f"no 'Length: N s' line for the {movie}")
@@ -498,6 +558,16 @@ def check_subtitles(report, root):
                 if not shown.strip():
                     report.fault(where, "has no text")
                 check_length(report, where, code, shown.replace("\r\n", "\n"))
+                if shots and not any(a <= start and end <= b for a, b in shots):
+                    report.fault(where, f"{start} - {end} s is not inside one shot of the "
+                                 "storyboard")
+                readable = end - start - FULLY_SHOWN_AFTER
+                limit = READING_SPEED_WIDE if code in WIDE else READING_SPEED
+                count = reading_length(shown)
+                if shown.strip() and (readable <= 0 or count / readable >= limit):
+                    speed = count / readable if readable > 0 else float("inf")
+                    report.fault(where, f"{count} characters in {max(readable, 0):.2f} s fully "
+                                 f"shown is {speed:.1f} a second, want under {limit:g}")
             if length is not None and blocks[-1][2] > length:
                 report.fault(path, f"runs to {blocks[-1][2]} s, past the {length} s video")
             timing = [(b[0], b[1], b[2]) for b in blocks]
@@ -507,16 +577,150 @@ def check_subtitles(report, root):
                 report.fault(path, f"timed differently from {movie}_kor.srt")
 
 
+# ---------------------------------------------------------------- one ellipsis a language
+
+def language_texts(root):
+    """(code, where, text) for every text of the game that has a language."""
+    out = []
+    folder = os.path.join(root, "Subtitle")
+    for entry in sorted(os.listdir(folder)) if os.path.isdir(folder) else []:
+        if not entry.endswith(".xml") or entry.endswith("AS.xml"):
+            continue
+        try:
+            document = ET.parse(os.path.join(folder, entry)).getroot()
+        except ET.ParseError:
+            continue
+        for text in document.iter("text"):
+            out.append((text.get("lang"), os.path.join(folder, entry), "".join(text.itertext())))
+    tips = os.path.join(root, "XML", "tooltip.xml")
+    if os.path.isfile(tips):
+        try:
+            for text in ET.parse(tips).getroot().iter("text"):
+                out.append((text.get("lang"), tips, "".join(text.itertext())))
+        except ET.ParseError:
+            pass
+    for code, name in zip(CODES, NAMES):
+        path = os.path.join(root, "Localization", name + ".tsv")
+        if os.path.isfile(path):
+            for key, text in parse_table(Report(), path).items():
+                out.append((code, f"{path} {key}", text))
+        for movie in ("prologue", "epilogue"):
+            path = os.path.join(root, "Movie", f"{movie}_{code}.srt")
+            if os.path.isfile(path):
+                with open(path, encoding="utf-8") as f:
+                    out.append((code, path, f.read()))
+    return out
+
+
+def check_ellipsis(report, root):
+    forms = {}
+    for code, where, text in language_texts(root):
+        for form in ("...", "…"):
+            if form in text:
+                forms.setdefault(code, {}).setdefault(form, where)
+    for code in CODES:
+        if len(forms.get(code, {})) > 1:
+            report.fault(forms[code]["…"], f"{code} writes the ellipsis both as '...' "
+                         f"(as in {forms[code]['...']}) and as '…'")
+
+
+# ---------------------------------------------------------------- keys named in the code
+
+KEY_LITERAL = re.compile(r'"([a-z][a-z0-9]*(?:\.[a-z0-9]+)*\.?)"')
+NOT_KEYS = re.compile(r"\.(?:txt|log|data|xml|tsv|png|svg|ogg|wav|srt|webm|otf|ttf|json|md|so|"
+                      r"tisa-replay)$")
+
+
+def code_part(line):
+    """The line without a trailing // comment (a "//" inside a string literal stays)."""
+    quoted = False
+    for index, char in enumerate(line):
+        if char == '"' and (index == 0 or line[index - 1] != "\\"):
+            quoted = not quoted
+        elif not quoted and line.startswith("//", index):
+            return line[:index]
+    return line
+
+
+def check_code_keys(report, root, code_dir):
+    """Every literal of the code that looks like a key of a string-table family is a key."""
+    meanings = parse_table(Report(), os.path.join(root, "Localization", "keys.tsv"))
+    families = {key.split(".", 1)[0] for key in meanings}
+    for folder, _, files in sorted(os.walk(code_dir)):
+        for name in sorted(files):
+            if not name.endswith((".cpp", ".h", ".hpp", ".cc")):
+                continue
+            path = os.path.join(folder, name)
+            with open(path, encoding="utf-8", errors="replace") as f:
+                for number, line in enumerate(f, 1):
+                    for literal in KEY_LITERAL.findall(code_part(line)):
+                        if "." not in literal or NOT_KEYS.search(literal):
+                            continue
+                        if literal.split(".", 1)[0] not in families:
+                            continue
+                        if literal.endswith("."):
+                            if not any(k.startswith(literal) for k in meanings):
+                                report.fault(f"{path}:{number}", f"no key of keys.tsv begins "
+                                             f"with {literal}")
+                        elif literal not in meanings:
+                            report.fault(f"{path}:{number}", f"{literal} is not a key of "
+                                         "keys.tsv (add it to keys.tsv and all ten tables)")
+
+
+# ---------------------------------------------------------------- shipped = built
+
+BUILT = ["Subtitle", os.path.join("XML", "tooltip.xml"), "Movie", os.path.join("voice", "voices.tsv")]
+
+
+def check_fresh_build(report, root, builder):
+    """The builder, run into a scratch folder, writes exactly the shipped text files."""
+    with tempfile.TemporaryDirectory(prefix="check-text-build-") as scratch:
+        run = subprocess.run([sys.executable, builder, scratch], capture_output=True, text=True)
+        if run.returncode != 0:
+            report.fault(builder, f"fails: {(run.stderr or run.stdout).strip()}")
+            return
+        for part in BUILT:
+            built = os.path.join(scratch, part)
+            shipped = os.path.join(root, part)
+            if os.path.isdir(built):
+                names = {n for n in os.listdir(built)}
+                kept = {n for n in os.listdir(shipped) if n.endswith((".xml", ".srt"))} \
+                    if os.path.isdir(shipped) else set()
+                for name in sorted(names | kept):
+                    a, b = os.path.join(built, name), os.path.join(shipped, name)
+                    if name not in kept:
+                        report.fault(b, "missing; run tools/build-text/build_text.py")
+                    elif name not in names:
+                        report.fault(b, "not made by tools/build-text (left over?)")
+                    elif not filecmp.cmp(a, b, shallow=False):
+                        report.fault(b, "differs from a fresh build; edit the sources in "
+                                     "tools/build-text and rebuild")
+            elif not os.path.isfile(shipped) or not filecmp.cmp(built, shipped, shallow=False):
+                report.fault(shipped, "differs from a fresh build; edit the sources in "
+                             "tools/build-text and rebuild")
+
+
 def main(argv):
-    if len(argv) != 2:
-        print("usage: check_text.py RESOURCE_DIR", file=sys.stderr)
+    args = argv[1:]
+    options = {}
+    while len(args) > 1 and args[-2] in ("--code", "--builder"):
+        options[args[-2]] = args[-1]
+        args = args[:-2]
+    if len(args) != 1:
+        print("usage: check_text.py RESOURCE_DIR [--code SRC_DIR] [--builder BUILD_TEXT_PY]",
+              file=sys.stderr)
         return 2
-    root = argv[1]
+    root = args[0]
     report = Report()
     check_stories(report, root)
     check_tips(report, root)
     check_tables(report, root)
     check_subtitles(report, root)
+    check_ellipsis(report, root)
+    if "--code" in options:
+        check_code_keys(report, root, options["--code"])
+    if "--builder" in options:
+        check_fresh_build(report, root, options["--builder"])
     for line in report.faults:
         print(line)
     if report.faults:

@@ -24,6 +24,7 @@ def faults_of(root):
     check_text.check_tips(report, root)
     check_text.check_tables(report, root)
     check_text.check_subtitles(report, root)
+    check_text.check_ellipsis(report, root)
     return report.faults
 
 
@@ -128,11 +129,17 @@ CASES = [
     ("stray backslash in a string",
      lambda r: edit(r, "Localization/Spanish.tsv", "menu.quit\tSalir", "menu.quit\tSa\\lir"),
      "a backslash that is not"),
+    ("Korean string without English's placeholder",
+     lambda r: edit(r, "Localization/Korean.tsv", "label.stage\t{n}", "label.stage\t"),
+     "Korean.tsv: label.stage has other placeholders than English"),
+    ("string with a placeholder English lacks",
+     lambda r: edit(r, "Localization/Vietnamese.tsv", "menu.quit\t", "menu.quit\t{n} "),
+     "Vietnamese.tsv: menu.quit has other placeholders than English"),
     ("subtitle blocks overlapping",
-     lambda r: edit(r, "Movie/prologue_eng.srt", "00:00:08,000 -->", "00:00:06,000 -->"),
+     lambda r: edit(r, "Movie/prologue_eng.srt", "00:00:09,000 -->", "00:00:07,000 -->"),
      "starts before the previous block ends"),
     ("subtitle timed apart from Korean",
-     lambda r: edit(r, "Movie/epilogue_rus.srt", "00:00:02,000 -->", "00:00:02,500 -->"),
+     lambda r: edit(r, "Movie/epilogue_rus.srt", "00:00:03,000 -->", "00:00:03,500 -->"),
      "timed differently from epilogue_kor.srt"),
     ("subtitle block numbered wrong",
      lambda r: edit(r, "Movie/prologue_jap.srt", "\n2\n", "\n7\n"),
@@ -140,6 +147,26 @@ CASES = [
     ("subtitles running past the video",
      lambda r: edit(r, "Movie/storyboard.md", "Length: 72 s", "Length: 40 s"),
      "past the 40.0 s video"),
+    ("subtitle crossing from one shot into the next",
+     lambda r: edit(r, "Movie/prologue_deu.srt", "00:00:03,000 --> 00:00:08,000",
+                    "00:00:03,000 --> 00:00:09,500"),
+     "prologue_deu.srt block 1: 3.0 - 9.5 s is not inside one shot"),
+    ("subtitle too fast to read once the fade is over",
+     lambda r: edit_re(r, "Movie/epilogue_fre.srt", r"(00:00:08,500 --> 00:00:12,500\n)[^\n]*",
+                       r"\1" + "Grand-mère ! Je suis rentrée ! Je suis enfin rentrée à la maison !"),
+     "epilogue_fre.srt block 2: 66 characters in 3.33 s fully shown"),
+    ("Korean subtitle too fast for its script",
+     lambda r: edit_re(r, "Movie/epilogue_kor.srt", r"(00:00:08,500 --> 00:00:12,500\n)[^\n]*",
+                       r"\1" + "할머니! 저 왔어요! 정말로 돌아왔어요! 보고 싶었어요!"),
+     "want under 8"),
+    ("two speakers of a story in one on-screen colour (Blue shows as Cyan)",
+     lambda r: edit_re(r, "Subtitle/C9S5.xml", r"(<voice>c9s5_01</voice>\s*<color>)Green",
+                       r"\1Blue"),
+     "C9S5.xml: Chorong the ghost and the dokkaebi both show in Cyan"),
+    ("two ellipsis forms in one language",
+     lambda r: edit(r, "Localization/Korean.tsv", "popup.lose.body\t처음부터 다시 해요…",
+                    "popup.lose.body\t처음부터 다시 해요..."),
+     "kor writes the ellipsis both as '...'"),
     ("subtitle file missing",
      lambda r: os.remove(os.path.join(r, "Movie", "epilogue_chit.srt")),
      "epilogue_chit.srt: missing"),
@@ -173,6 +200,56 @@ class CheckTextCatchesFaults(unittest.TestCase):
                 faults = faults_of(self.root)
                 self.assertTrue(any(expected in f for f in faults),
                                 f"{name}: wanted {expected!r}, got {faults[:5]}")
+
+
+class CodeKeys(unittest.TestCase):
+    """Key literals in the game's code must be keys of keys.tsv."""
+
+    def faults_for(self, source):
+        with tempfile.TemporaryDirectory(prefix="check-text-code-") as code:
+            with open(os.path.join(code, "scene.cpp"), "w", encoding="utf-8") as f:
+                f.write(source)
+            report = check_text.Report()
+            check_text.check_code_keys(report, RESOURCES, code)
+            return report.faults
+
+    def test_known_keys_files_and_prefixes_pass(self):
+        self.assertEqual(self.faults_for(
+            'Label("popup.win.story"); Open("settings.txt"); Label("chapter." + n);\n'
+            'Log("tisa.log"); // "popup.win.gone" in a comment\n'), [])
+
+    def test_an_unknown_key_or_prefix_is_reported(self):
+        faults = self.faults_for('Label("popup.win.again");\nLabel("hint.nothing." + n);\n')
+        self.assertEqual(len(faults), 2, faults)
+        self.assertIn("scene.cpp:1: popup.win.again is not a key", faults[0])
+        self.assertIn("scene.cpp:2: no key of keys.tsv begins with hint.nothing.", faults[1])
+
+
+class FreshBuild(unittest.TestCase):
+    """The shipped text files equal what tools/build-text makes from its sources."""
+
+    BUILDER = os.path.join(os.path.dirname(HERE), "build-text", "build_text.py")
+
+    def test_shipped_files_equal_a_fresh_build_and_a_hand_edit_is_caught(self):
+        root = tempfile.mkdtemp(prefix="check-text-")
+        try:
+            for part in check_text.BUILT + ["Localization"]:
+                source, target = os.path.join(RESOURCES, part), os.path.join(root, part)
+                os.makedirs(os.path.dirname(target), exist_ok=True)
+                (shutil.copytree if os.path.isdir(source) else shutil.copy)(source, target)
+            report = check_text.Report()
+            check_text.check_fresh_build(report, root, self.BUILDER)
+            self.assertEqual(report.faults, [])
+            edit(root, "Subtitle/C2S1.xml", "<color>White</color>", "<color>Cyan</color>")
+            os.remove(os.path.join(root, "Movie", "epilogue_vie.srt"))
+            report = check_text.Report()
+            check_text.check_fresh_build(report, root, self.BUILDER)
+            self.assertTrue(any("C2S1.xml: differs from a fresh build" in f
+                                for f in report.faults), report.faults)
+            self.assertTrue(any("epilogue_vie.srt: missing" in f for f in report.faults),
+                            report.faults)
+        finally:
+            shutil.rmtree(root)
 
 
 class SubRipReader(unittest.TestCase):

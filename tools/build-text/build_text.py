@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Builds the game's story scripts, tip file, video subtitles and voice list from their
-sources in this folder:
+sources in this folder (tools/build-text):
 
   story.txt        every story: which stage file, Start or End, the picture of each group of
                    lines, and each line's speaker, mood, Korean and English text
@@ -12,7 +12,9 @@ sources in this folder:
 Writes resources/Subtitle/<story>.xml (also the chapter replays C1AS ... D4AS, each the
 chapter's stage stories in stage order), resources/XML/tooltip.xml,
 resources/Movie/{prologue,epilogue}_<code>.srt and resources/voice/voices.tsv.
-Run it after editing any source:  resources/Subtitle/src/build_text.py
+Run it after editing any source:  tools/build-text/build_text.py [RESOURCE_DIR]
+(RESOURCE_DIR defaults to the repository's resources/; tools/check-text builds into a
+scratch folder to prove the shipped files equal a fresh build.)
 """
 
 import os
@@ -21,22 +23,24 @@ import sys
 from xml.sax.saxutils import escape
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-RESOURCES = os.path.dirname(os.path.dirname(HERE))
+RESOURCES = os.path.join(os.path.dirname(os.path.dirname(HERE)), "resources")
 CODES = ["kor", "eng", "esp", "deu", "rus", "jap", "chis", "chit", "fre", "vie"]
 OTHERS = CODES[2:]
 
-# Speaker letter: (name in the voice list, text colour).
+# Speaker letter: (name in the voice list, text colour). The story player shows five colours
+# (Black shows as White, Blue as Cyan), so only those five are written, and the speakers of any
+# one story all differ (README.md; tools/check-text holds the stories to it).
 SPEAKERS = {
     "N": ("narrator", "White"),
     "T": ("Tisa", "Yellow"),
     "H": ("Hodu the fox", "Red"),
-    "D": ("the dokkaebi", "Blue"),
-    "L": ("a leafling", "Green"),
+    "D": ("the dokkaebi", "Green"),
+    "L": ("a leafling", "Cyan"),
     "C": ("Chorong the ghost", "Cyan"),
     "G": ("Grandmother", "Green"),
-    "S": ("the House Lord", "Blue"),
+    "S": ("the House Lord", "Cyan"),
     "R": ("the moon rabbit", "Green"),
-    "K": ("the old tiger", "Blue"),
+    "K": ("the old tiger", "Green"),
 }
 
 
@@ -250,6 +254,9 @@ def write_movies(tables):
 
 
 def main():
+    global RESOURCES
+    if len(sys.argv) > 1:
+        RESOURCES = os.path.abspath(sys.argv[1])
     for folder in ("Subtitle", "XML", "voice", "Movie"):
         os.makedirs(os.path.join(RESOURCES, folder), exist_ok=True)
     tables = read_translations()
