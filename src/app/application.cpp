@@ -14,6 +14,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/media/ffmpeg_api.h"
 #include "engine/platform/input.h"
+#include "engine/scene/scene_preparer.h"
 #include "engine/ui/localization.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
@@ -68,6 +69,8 @@ bool Application::Init(const AppOptions& options) {
   });
   RegisterScenes(scenes_);
   world_->SetSceneRegistry(&scenes_);
+  // Loading screens prepare the next scene's pictures while they animate.
+  world_->SetScenePreparer(engine::MakeScenePreparer(scenes_, *renderer_));
 
   // --lang sets the language of this run only; the stored choice stays.
   if (!options.lang.empty()) {

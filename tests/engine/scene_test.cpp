@@ -54,3 +54,37 @@ TEST(Scenes, BackgroundLoadWaitsForActivationAndUnknownNameIsRefused) {
   EXPECT_EQ(world.activeSceneName(), "b");
   EXPECT_NE(world.Find("in-b"), nullptr);
 }
+
+TEST(Scenes, BackgroundLoadSwitchesOnlyOncePreparedAndGivesUpAfterFiveSeconds) {
+  World world;
+  SceneRegistry registry;
+  registry.Register("menu", [](World& w) { w.CreateObject("in-menu"); });
+  registry.Register("board", [](World& w) { w.CreateObject("in-board"); });
+  world.SetSceneRegistry(&registry);
+  float prepared = 0;
+  std::vector<std::string> asked;
+  world.SetScenePreparer([&](const std::string& name) {
+    asked.push_back(name);
+    return std::function<float()>([&] { return prepared; });
+  });
+  world.SwitchSceneNow("menu");
+  auto load = world.LoadSceneAsync("board");
+  world.Step(1.0f / 60);
+  EXPECT_EQ(asked, std::vector<std::string>{"board"}) << "the preparation starts once";
+  prepared = 0.5f;
+  world.Step(1.0f / 60);
+  EXPECT_FLOAT_EQ(load->progress, 0.45f) << "progress follows the preparation";
+  EXPECT_FALSE(load->isDone) << "activation allowed, but not yet prepared";
+  prepared = 1;
+  world.Step(1.0f / 60);
+  EXPECT_TRUE(load->isDone);
+  EXPECT_NE(world.Find("in-board"), nullptr);
+  EXPECT_EQ(asked.size(), 1u);
+
+  prepared = 0;  // a preparation that never ends
+  auto back = world.LoadSceneAsync("menu");
+  for (int i = 0; i < 60 * 5 - 10; ++i) world.Step(1.0f / 60);
+  EXPECT_FALSE(back->isDone);
+  for (int i = 0; i < 20; ++i) world.Step(1.0f / 60);
+  EXPECT_TRUE(back->isDone) << "the switch does not wait for ever";
+}

@@ -374,15 +374,7 @@ void World::EndOfFrame() {
     for (auto [id, o] : queue)
       if (IsAlive(id)) DestroyNow(o);
   }
-  if (pendingAsync_ && pendingAsync_->allowSceneActivation) {
-    auto load = pendingAsync_;
-    pendingAsync_.reset();
-    ChangeScene(load->sceneName);
-    load->progress = 1;
-    load->isDone = true;
-  } else if (pendingAsync_) {
-    pendingAsync_->progress = 0.9f;
-  }
+  AdvanceBackgroundLoad();
   if (!pendingScene_.empty()) {
     std::string name = std::move(pendingScene_);
     pendingScene_.clear();
@@ -462,6 +454,7 @@ void World::LoadScene(std::string_view name) {
 std::shared_ptr<SceneLoad> World::LoadSceneAsync(std::string_view name) {
   auto load = std::make_shared<SceneLoad>();
   load->sceneName = std::string(name);
+  asyncProgress_ = nullptr;  // a new background load replaces one still preparing
   if (registry_ && !registry_->Has(name)) {
     LogError("refused to load scene '" + std::string(name) + "' in the background: no scene of that name");
     load->isDone = true;
@@ -472,6 +465,27 @@ std::shared_ptr<SceneLoad> World::LoadSceneAsync(std::string_view name) {
 }
 
 void World::SwitchSceneNow(std::string_view name) { ChangeScene(std::string(name)); }
+
+void World::AdvanceBackgroundLoad() {
+  if (!pendingAsync_) return;
+  if (!asyncProgress_ && preparer_) {
+    asyncProgress_ = preparer_(pendingAsync_->sceneName);
+    asyncStarted_ = time_.unscaledTime;
+  }
+  float prepared = asyncProgress_ ? std::clamp(asyncProgress_(), 0.0f, 1.0f) : 1.0f;
+  // A preparation that never finishes (a picture that cannot be made) must not keep the
+  // player on the loading screen: after 5 s the switch makes what is missing itself.
+  constexpr double kGiveUpSeconds = 5;
+  if (prepared < 1 && time_.unscaledTime - asyncStarted_ > kGiveUpSeconds) prepared = 1;
+  pendingAsync_->progress = 0.9f * prepared;
+  if (prepared < 1 || !pendingAsync_->allowSceneActivation) return;
+  auto load = pendingAsync_;
+  pendingAsync_.reset();
+  asyncProgress_ = nullptr;
+  ChangeScene(load->sceneName);
+  load->progress = 1;
+  load->isDone = true;
+}
 
 void World::ChangeScene(const std::string& requested) {
   std::string name = registry_ ? registry_->CanonicalName(requested) : requested;

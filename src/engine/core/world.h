@@ -114,8 +114,15 @@ class World {
   SceneRegistry* sceneRegistry() const { return registry_; }
   // Takes effect at the end of the frame.
   void LoadScene(std::string_view name);
-  // Switches at the end of the first frame in which allowSceneActivation is true.
+  // Prepares the scene in the background while this one goes on (see SetScenePreparer) and
+  // switches at the end of the first frame in which it is prepared and allowSceneActivation
+  // is true. `progress` runs to 0.9 as the preparation goes, then 1 at the switch.
   std::shared_ptr<SceneLoad> LoadSceneAsync(std::string_view name);
+  // How a background load prepares the next scene: it is handed the scene's name, starts the
+  // work (for example making the scene's pictures on worker threads) and returns a function
+  // that tells how far it has come, 0 to 1. Without one a background load is ready at once.
+  using ScenePreparer = std::function<std::function<float()>(const std::string& sceneName)>;
+  void SetScenePreparer(ScenePreparer preparer) { preparer_ = std::move(preparer); }
   const std::string& activeSceneName() const { return activeScene_; }
   // Runs a scene change now (used at launch and by tests between frames).
   void SwitchSceneNow(std::string_view name);
@@ -197,6 +204,10 @@ class World {
   std::string activeScene_;
   std::string pendingScene_;
   std::shared_ptr<SceneLoad> pendingAsync_;
+  ScenePreparer preparer_;
+  std::function<float()> asyncProgress_;  // of the pending background load, once started
+  double asyncStarted_ = 0;               // unscaled time its preparation began
+  void AdvanceBackgroundLoad();
   SceneRegistry* registry_ = nullptr;
 
   TimeState time_;

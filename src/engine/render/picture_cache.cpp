@@ -71,6 +71,14 @@ void PictureCache::Prefetch(const Sprite& sprite, float pixelWidth, float pixelH
   Get(sprite, pixelWidth, pixelHeight);
 }
 
+bool PictureCache::IsReady(const Sprite& sprite, float pixelWidth, float pixelHeight) const {
+  if (!sprite.isSvg()) return textures_.count({sprite.file(), 0}) != 0;
+  float aspect = sprite.size().y > 0 ? sprite.size().x / sprite.size().y : 1;
+  int width = StepSize(std::max(std::fabs(pixelWidth), std::fabs(pixelHeight) * aspect));
+  auto it = textures_.lower_bound({sprite.file(), width});
+  return it != textures_.end() && it->first.file == sprite.file() && it->first.width <= width * 2;
+}
+
 void PictureCache::Request(const Sprite& sprite, int width, int height) {
   Key key{sprite.file(), width};
   if (pending_.count(key)) return;
@@ -152,13 +160,23 @@ void PictureCache::WorkerLoop() {
   }
 }
 
-void PictureCache::Pump() {
+void PictureCache::Pump(double budgetMs) {
   std::vector<Job> done;
   {
     std::lock_guard lock(mutex_);
     done.swap(done_);
   }
-  for (Job& job : done) {
+  const uint64_t start = SDL_GetPerformanceCounter();
+  const double ticksPerMs = double(SDL_GetPerformanceFrequency()) / 1000.0;
+  for (size_t i = 0; i < done.size(); ++i) {
+    // Headless runs make every picture in its frame, so that screenshots are exact.
+    if (!synchronous_ && i > 0 && double(SDL_GetPerformanceCounter() - start) / ticksPerMs > budgetMs) {
+      // Over this frame's budget: the rest wait for the next frame, in order.
+      std::lock_guard lock(mutex_);
+      done_.insert(done_.begin(), done.begin() + long(i), done.end());
+      break;
+    }
+    Job& job = done[i];
     pending_.erase(job.key);
     if (!job.result) {
       textures_[job.key] = nullptr;  // remembered, so a broken picture is not retried
@@ -176,7 +194,7 @@ void PictureCache::WaitIdle() {
     std::unique_lock lock(mutex_);
     idle_.wait(lock, [&] { return queue_.empty() && busy_ == 0; });
   }
-  Pump();
+  Pump(1e9);
 }
 
 void PictureCache::Clear() {

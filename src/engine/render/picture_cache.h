@@ -32,8 +32,12 @@ class PictureCache {
   SDL_Texture* Get(const Sprite& sprite, float pixelWidth, float pixelHeight);
   // Starts making a picture ahead of time (for example a background during a loading screen).
   void Prefetch(const Sprite& sprite, float pixelWidth, float pixelHeight);
-  // Turns finished pictures into textures (main thread, once per frame).
-  void Pump();
+  // Is a picture good enough for this size ready (made, or known to be broken)?
+  bool IsReady(const Sprite& sprite, float pixelWidth, float pixelHeight) const;
+  // Turns finished pictures into textures (main thread, once per frame). Uploads stop after
+  // `budgetMs` of this frame (at least one is made), so a scene switch that brings many large
+  // pictures does not hold one frame up; the rest follow in the next frames.
+  void Pump(double budgetMs = 4.0);
   // Waits for every queued picture and pumps it.
   void WaitIdle();
   size_t textureCount() const { return textures_.size(); }

@@ -29,7 +29,7 @@ SDL_FPoint RenderContext::ToTarget(Vector3 p, bool world) const {
 
 void RenderContext::DrawQuad(SDL_Texture* texture, const Matrix& m, Rect r, Color color, bool world, float u0,
                              float v0, float u1, float v1) {
-  if (color.a <= 0) return;
+  if (color.a <= 0 || wanted_) return;
   SDL_Color c = ToSdl(color);
   // Corners: bottom-left, bottom-right, top-right, top-left (texture v runs downwards).
   Vector3 corners[4] = {{r.x, r.y, 0}, {r.x + r.width, r.y, 0}, {r.x + r.width, r.y + r.height, 0}, {r.x, r.y + r.height, 0}};
@@ -105,6 +105,11 @@ void RenderContext::DrawSprite(const Sprite& sprite, const Matrix& m, Rect r, Co
   float pw = std::sqrt(ax.x * ax.x + ax.y * ax.y) * k;
   float ph = std::sqrt(ay.x * ay.x + ay.y * ay.y) * k;
   if (pw < 0.5f || ph < 0.5f) return;
+  if (wanted_) {
+    pictures_.Prefetch(sprite, pw, ph);
+    wanted_->push_back({Sprite::Load(sprite.path()), pw, ph});
+    return;
+  }
   SDL_Texture* t = pictures_.Get(sprite, pw, ph);
   if (!t) return;
   float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
@@ -160,6 +165,31 @@ void Renderer::Draw(World& world) {
   }
   if (clipping) SDL_RenderSetClipRect(sdl_, nullptr);
   lastDrawCount_ = list.items.size();
+}
+
+std::vector<RenderContext::Wanted> Renderer::Prepare(World& world, const Camera* camera) {
+  std::vector<RenderContext::Wanted> wanted;
+  RunLayout(world);
+  DrawList list = CollectDrawList(world);
+  RenderContext ctx(sdl_, *pictures_, windowScale_, camera);
+  ctx.SetPreparing(&wanted);
+  for (const DrawItem& item : list.items) {
+    if (item.graphic) {
+      item.graphic->Render(ctx, item.alpha);
+    } else if (SpriteRenderer* s = item.sprite; s && s->sprite) {
+      Vector2 size = s->DrawSize();
+      ctx.DrawSprite(*s->sprite, s->transform()->localToWorld(), {-size.x / 2, -size.y / 2, size.x, size.y}, s->color,
+                     true, s->flipX, s->flipY);
+    }
+  }
+  std::erase_if(wanted, [](const RenderContext::Wanted& w) { return !w.sprite; });
+  return wanted;
+}
+
+size_t Renderer::ReadyCount(const std::vector<RenderContext::Wanted>& wanted) const {
+  size_t ready = 0;
+  for (const auto& w : wanted) ready += pictures_->IsReady(*w.sprite, w.pixelWidth, w.pixelHeight) ? 1 : 0;
+  return ready;
 }
 
 void Renderer::SetClip(const DrawItem& item) {

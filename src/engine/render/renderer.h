@@ -6,9 +6,11 @@
 #include <SDL.h>
 
 #include <memory>
+#include <vector>
 #include <string>
 
 #include "engine/core/math.h"
+#include "engine/render/sprite.h"
 #include "engine/render/picture_cache.h"
 
 namespace tisa::engine {
@@ -38,6 +40,15 @@ class RenderContext {
   void DrawSprite(const Sprite& sprite, const Matrix& toWorld, Rect local, Color color, bool world,
                   bool flipX = false, bool flipY = false, float fill = 1);
 
+  // A preparing pass walks a scene as drawing would but only asks for its pictures at the
+  // sizes they will be drawn, listing them in `wanted`; nothing reaches the screen.
+  struct Wanted {
+    SpritePtr sprite;
+    float pixelWidth, pixelHeight;
+  };
+  void SetPreparing(std::vector<Wanted>* wanted) { wanted_ = wanted; }
+  bool preparing() const { return wanted_ != nullptr; }
+
  private:
   SDL_FPoint ToTarget(Vector3 p, bool world) const;
   bool DrawAsRectangle(SDL_Texture* texture, const SDL_FPoint p[4], SDL_Color c, float u0, float v0, float u1, float v1);
@@ -45,6 +56,7 @@ class RenderContext {
   PictureCache& pictures_;
   float windowScale_;
   const Camera* camera_;  // the main camera of this frame, or null
+  std::vector<Wanted>* wanted_ = nullptr;
 };
 
 class Renderer {
@@ -54,6 +66,12 @@ class Renderer {
   ~Renderer();
 
   void Draw(World& world);
+  // Asks for every picture `world` would draw (a scene built ahead into a scratch world),
+  // at its drawn size, on the picture workers; returns what was asked for. `camera` is the
+  // scene's own camera (the scratch world is not the current one).
+  std::vector<RenderContext::Wanted> Prepare(World& world, const Camera* camera);
+  // How many of `wanted` are ready to draw.
+  size_t ReadyCount(const std::vector<RenderContext::Wanted>& wanted) const;
   void SetWindowScale(float scale) { windowScale_ = scale; }
   PictureCache& pictures() { return *pictures_; }
   SDL_Renderer* sdl() const { return sdl_; }

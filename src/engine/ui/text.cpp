@@ -44,7 +44,7 @@ Vector2 Text::PreferredSize() {
 
 void Text::Render(RenderContext& ctx, float alpha) {
   RectTransform* rt = rectTransform();
-  if (!rt || text_.empty()) return;
+  if (!rt || text_.empty() || ctx.preparing()) return;  // words are drawn when shown, not ahead
   Rect r = rt->rect();
   float scale = ctx.windowScale();
   int wrapPixels = int(std::floor(r.width * scale));
