@@ -141,11 +141,12 @@ def check(res):
 def check_reproducible(res):
     """Paint everything again into a scratch folder and compare with the committed files."""
     problems = []
+    art = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "svg-render", "art")
     jobs = [(os.path.join(res, "Image", "backgrounds"), "make_backgrounds.py"),
             (os.path.join(res, "Image", "blockslide"), "make_blockslide.py")]
     for folder, script in jobs:
         with tempfile.TemporaryDirectory() as tmp:
-            subprocess.run([sys.executable, os.path.join(folder, "src", script), tmp], check=True,
+            subprocess.run([sys.executable, os.path.join(art, script), tmp], check=True,
                            stdout=subprocess.DEVNULL)
             for dirpath, _, files in os.walk(tmp):
                 for f in files:

@@ -35,6 +35,9 @@ GROUPS = [
 ]
 
 BACKGROUND = "#8f806a"
+# Labels in the game's own font: ImageMagick's default (Helvetica) is often not installed.
+FONT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                     "../../resources/fonts/NotoSansCJKkr-Subset.otf"))
 
 
 def run(cmd):
@@ -52,6 +55,8 @@ def rasterise(tool, jobs, tmp):
 
 def montage(pngs, labels, size, out, columns=10):
     cmd = ["montage", "-background", BACKGROUND, "-fill", "#fbf6ea", "-pointsize", "11"]
+    if os.path.exists(FONT):
+        cmd += ["-font", FONT]
     for png, label in zip(pngs, labels):
         cmd += ["-label", label, png]
     cmd += ["-geometry", f"{size}x{size}+6+6>", "-tile", f"{min(columns, len(pngs))}x", out]

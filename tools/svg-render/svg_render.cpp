@@ -3,12 +3,17 @@
 //
 //   tisa-svg-render IN.svg OUT.png [WIDTH [HEIGHT]]
 //   tisa-svg-render --batch LIST        each line: IN.svg<TAB>OUT.png<TAB>WIDTH<TAB>HEIGHT
+//   tisa-svg-render --time IN.svg WIDTH HEIGHT [RUNS]
+//                                       prints the fastest of RUNS rasterisations, in ms
 //
 // WIDTH or HEIGHT 0 keeps the picture's own size on that axis (SDL_image scales the other
 // to keep the aspect ratio). Exit status 0 when every picture was written.
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <chrono>
+#include <iterator>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -73,14 +78,52 @@ int Batch(const std::string& list) {
   return failures == 0 ? 0 : 1;
 }
 
+// Rasterises the picture RUNS times (the file read once) and prints the fastest time.
+int Time(const std::string& in, int width, int height, int runs) {
+  std::ifstream file(in, std::ios::binary);
+  if (!file) {
+    std::fprintf(stderr, "cannot open %s\n", in.c_str());
+    return 1;
+  }
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  double best = 1e30;
+  for (int i = 0; i < runs; ++i) {
+    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    const auto start = std::chrono::steady_clock::now();
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
+    const auto end = std::chrono::steady_clock::now();
+    SDL_RWclose(rw);
+    if (surface == nullptr) {
+      std::fprintf(stderr, "cannot rasterise %s: %s\n", in.c_str(), IMG_GetError());
+      return 1;
+    }
+    SDL_FreeSurface(surface);
+    best = std::min(best, std::chrono::duration<double, std::milli>(end - start).count());
+  }
+  std::printf("%s\t%.1f ms\n", in.c_str(), best);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 5 && std::string(argv[1]) == "--time") {
+    int width = 0;
+    int height = 0;
+    int runs = 5;
+    if (!ParseSize(argv[3], &width) || !ParseSize(argv[4], &height) ||
+        (argc > 5 && (!ParseSize(argv[5], &runs) || runs < 1))) {
+      std::fprintf(stderr, "sizes and runs must be whole numbers\n");
+      return 2;
+    }
+    return Time(argv[2], width, height, runs);
+  }
   if (argc < 3 || argc > 5) {
     std::fprintf(stderr,
                  "usage: %s IN.svg OUT.png [WIDTH [HEIGHT]]\n"
-                 "       %s --batch LIST\n",
-                 argv[0], argv[0]);
+                 "       %s --batch LIST\n"
+                 "       %s --time IN.svg WIDTH HEIGHT [RUNS]\n",
+                 argv[0], argv[0], argv[0]);
     return 2;
   }
   if (IMG_Init(IMG_INIT_PNG) == 0) {

@@ -104,9 +104,15 @@ def _beam_axes(gaps, open_side=None):
 def draw_frame(svg, gaps, kind="wood", variant=0, open_side=None):
     light, mid, dark = {"wood": WOOD, "bamboo": BAMBOO, "stone": STONE}[kind]
     fill = svg.linear([("0%", light), ("100%", dark)], x1="0%", y1="0%", x2="100%", y2="100%")
+    for side in SIDES:
+        if side in gaps and side != open_side:
+            lit_doorway(svg, side)
     pieces = frame_pieces(gaps, open_side)
     for pts in pieces:
         svg.add(poly(pts, fill=fill))
+    for side in SIDES:
+        if side in gaps and side != open_side:
+            door_posts(svg, side, dark)
     axes = _beam_axes(gaps, open_side)
     if kind == "wood":
         # grain: one half-weight line along each beam, set off the centre
@@ -126,11 +132,14 @@ def draw_frame(svg, gaps, kind="wood", variant=0, open_side=None):
                 svg.add(rect(cx - 11, cy - 11, 22, 22, rx=3, fill=PAPER_AGED, sw=SW_HALF))
                 svg.add(circle(cx, cy, 5, fill=SEAL, stroke=None))
         else:
-            # a pine knot on the top beam
+            # a pine knot on the top beam, else on a closed side beam (never in a doorway
+            # or on the open side of a linked pair)
             if "top" not in gaps:
-                svg.add(ellipse(128, O0 + T / 2, 9, 5, fill=dark, stroke=None))
-            else:
-                svg.add(ellipse(O0 + T / 2, 128, 5, 9, fill=dark, stroke=None))
+                svg.add(ellipse(100, O0 + T / 2, 9, 5, fill=dark, stroke=None))
+            elif "left" not in gaps and open_side != "left":
+                svg.add(ellipse(O0 + T / 2, 100, 5, 9, fill=dark, stroke=None))
+            elif "right" not in gaps and open_side != "right":
+                svg.add(ellipse(O1 - T / 2, 100, 5, 9, fill=dark, stroke=None))
     elif kind == "bamboo":
         # joints every 44 units across the beams, and a light stripe along them
         for (x0, y0), (x1, y1) in axes:
@@ -160,35 +169,71 @@ def draw_frame(svg, gaps, kind="wood", variant=0, open_side=None):
                          stroke=light, sw=1.5, opacity=0.7))
 
 
-def wall(gaps, kind="wood", variant=0):
-    svg = Svg(256, 256)
+LIT = "#ffe08a"          # warm light of an open doorway
+
+
+def _turn_bottom(side):
+    """Degrees (clockwise on screen, as SVG turns) that take the bottom side to side."""
+    return {"bottom": 0, "left": 90, "top": 180, "right": 270}[side]
+
+
+def lit_doorway(svg, side):
+    """The floor running out through an open doorway in warm light, to the canvas edge, so
+    two open doorways facing each other make one lit passage across the cell border."""
+    glow = svg.linear([("0%", PAPER_LIGHT), ("55%", LIT), ("100%", GOLD_LIGHT)])
+    svg.open_group(f"rotate({_turn_bottom(side)} 128 128)")
+    # the light spilling onto the room's own floor, then the lit gap itself
+    spill = svg.radial([("0%", GOLD_LIGHT, 0.75), ("100%", GOLD_LIGHT, 0)])
+    # (kept within the band a little wall covers, so a shut doorway shows no light)
+    svg.add(ellipse(128, I1 + 8, 64, 22, fill=spill, stroke=None))
+    svg.add(rect(G0, I1 - 4, G1 - G0, 256 - (I1 - 4), fill=glow, stroke=None))
+    # a threshold stone line across the outer edge and two gold light rays
+    svg.add(line(G0 + 4, O1 - 1, G1 - 4, O1 - 1, stroke=GOLD, sw=SW_HALF, opacity=0.9))
+    svg.close_group()
+
+
+def door_posts(svg, side, dark):
+    """Square ink-outlined posts at both ends of a doorway: the gap reads as a door."""
+    svg.open_group(f"rotate({_turn_bottom(side)} 128 128)")
+    for x in (G0 - 10, G1 - 4):
+        svg.add(rect(x, I1 - 6, 14, O1 - I1 + 8, rx=3, fill=dark, sw=SW_HALF + 1))
+    svg.close_group()
+
+
+def wall(gaps, kind="wood", variant=0, as_svg=False, prefix=""):
+    svg = Svg(256, 256, prefix)
     draw_frame(svg, gaps, kind, variant)
-    return svg.text()
+    return svg if as_svg else svg.text()
 
 
-def floor():
-    svg = Svg(256, 256)
+def floor(as_svg=False, prefix=""):
+    svg = Svg(256, 256, prefix)
     g = svg.radial([("0%", PAPER_LIGHT), ("70%", PAPER), ("100%", PAPER_AGED)], cx="45%", cy="40%", r="70%")
     svg.add(rect(4, 4, 248, 248, rx=12, fill=g, stroke=PAPER_SHADOW, sw=SW_HALF))
     # faint hanji fibres
     for (x0, y0, x1, y1) in ((52, 70, 96, 64), (150, 180, 196, 188), (170, 60, 200, 74), (60, 190, 84, 176)):
         svg.add(line(x0, y0, x1, y1, stroke=PAPER_SHADOW, sw=2, opacity=0.6))
-    return svg.text()
+    return svg if as_svg else svg.text()
 
 
-def little_wall():
-    """A sliding paper screen that closes the bottom doorway (unturned = closes Down)."""
-    svg = Svg(256, 256)
-    y0, y1 = I1 - 6, O1
-    svg.add(rect(G0 - 6, y0, G1 - G0 + 12, y1 - y0, rx=3, fill=WOOD[0], stroke=INK, sw=SW))
-    svg.add(rect(G0, y0 + 5, G1 - G0, y1 - y0 - 10, rx=2, fill=PAPER_LIGHT, stroke=None))
-    # lattice of the screen
-    for x in (G0 + 26, 128, G1 - 26):
-        svg.add(line(x, y0 + 3, x, y1 - 3, stroke=WOOD[1], sw=SW_HALF))
-    svg.add(line(G0, (y0 + y1) / 2, G1, (y0 + y1) / 2, stroke=WOOD[1], sw=SW_HALF))
-    # a small handle so it reads as a door that slides
-    svg.add(circle(G1 - 12, (y0 + y1) / 2, 4, fill=GOLD, stroke=None))
-    return svg.text()
+def little_wall(as_svg=False, prefix=""):
+    """A shut door across the bottom doorway (unturned = closes Down): a thick dark wood
+    frame with an inked lattice, wider than the doorway's posts, so the lit gap is gone."""
+    svg = Svg(256, 256, prefix)
+    x0, x1, y0, y1 = G0 - 14, G1 + 14, I1 - 14, 255
+    dark = svg.linear([("0%", WOOD[2]), ("100%", "#4a2e1e")])
+    svg.add(rect(x0, y0, x1 - x0, y1 - y0, rx=4, fill=dark, stroke=INK, sw=SW))
+    px0, px1, py0, py1 = x0 + 9, x1 - 9, y0 + 8, y1 - 8
+    svg.add(rect(px0, py0, px1 - px0, py1 - py0, rx=2, fill="#a08a63", stroke=INK, sw=SW_HALF))
+    # the lattice: ink bars, thick enough to read at 85 px
+    for k in range(1, 5):
+        x = px0 + (px1 - px0) * k / 5
+        svg.add(line(x, py0, x, py1, stroke=INK, sw=SW_HALF + 1))
+    svg.add(line(px0, (py0 + py1) / 2, px1, (py0 + py1) / 2, stroke=INK, sw=SW_HALF + 1))
+    # iron pulls at both ends
+    for x in (x0 + 4, x1 - 4):
+        svg.add(circle(x, (y0 + y1) / 2, 4, fill=INK, stroke=None))
+    return svg if as_svg else svg.text()
 
 
 def lock_wall(stage=0):
@@ -196,9 +241,9 @@ def lock_wall(stage=0):
     1 = seal glows, 2 = seal torn, 3 = door fading, 4 = nearly gone."""
     svg = Svg(256, 256)
     alpha = {0: 1.0, 1: 1.0, 2: 1.0, 3: 0.55, 4: 0.15}[stage]
-    y0, y1 = I1 - 20, O1 + 2
+    y0, y1 = I1 - 20, 255
     wood = svg.linear([("0%", WOOD[1]), ("100%", WOOD[2])])
-    svg.add(rect(G0 - 8, y0, G1 - G0 + 16, y1 - y0, rx=4, fill=wood, sw=SW, opacity=alpha))
+    svg.add(rect(G0 - 14, y0, G1 - G0 + 28, y1 - y0, rx=4, fill=wood, sw=SW, opacity=alpha))
     for x in (G0 + 8, G1 - 8):
         svg.add(line(x, y0 + 4, x, y1 - 4, stroke=INK, sw=SW_HALF, opacity=alpha))
     cy = (y0 + y1) / 2
@@ -311,27 +356,37 @@ def spiral(cx, cy, r, turns, clockwise=True):
 
 
 def goal(phase=0):
-    """A round moon-gate with gold light; phases 0..2 breathe the light."""
+    """The goal gate: a plastered wall under a tiled roof with a round opening full of gold
+    light, the light pooling on the floor in front of it; phases 0..2 breathe the light.
+    Square-shouldered, so it never reads as the round portal."""
     svg = Svg(256, 256)
-    glow_r = (86, 94, 100)[phase]
-    g = svg.radial([("0%", "#fffaf0"), ("45%", GOLD_LIGHT), ("100%", GOLD_LIGHT, 0)])
-    svg.add(circle(128, 128, glow_r, fill=g, stroke=None))
-    inner = svg.radial([("0%", "#fffaf0"), ("100%", GOLD_LIGHT)], cx="45%", cy="40%", r="60%")
-    # wood ring as an annulus path (even-odd)
-    ro, ri = 74, 56
-    ring = (f"M{128 - ro},128 a{ro},{ro} 0 1 0 {2 * ro},0 a{ro},{ro} 0 1 0 {-2 * ro},0 Z "
-            f"M{128 - ri},128 a{ri},{ri} 0 1 1 {2 * ri},0 a{ri},{ri} 0 1 1 {-2 * ri},0 Z")
-    svg.add(circle(128, 128, ri, fill=inner, stroke=None))
-    svg.add(path(ring, fill=WOOD[1], extra='fill-rule="evenodd"'))
-    # roof tiles on top of the gate
-    svg.add(path("M52,70 Q128,28 204,70 L192,80 Q128,48 64,80 Z", fill="#52616c"))
-    # rays
-    for i in range(8):
-        a = math.radians(i * 45 + 22.5 + phase * 6)
-        r0, r1 = 18, 40 + phase * 4
-        svg.add(line(128 + r0 * math.cos(a), 128 + r0 * math.sin(a), 128 + r1 * math.cos(a),
-                     128 + r1 * math.sin(a), stroke=GOLD, sw=SW_HALF))
-    svg.add(circle(128, 128, 12, fill="#fffaf0", stroke=GOLD, sw=SW_HALF))
+    pool = (0.55, 0.7, 0.85)[phase]
+    # the gold light on the floor, in front of the gate
+    g = svg.radial([("0%", "#fffaf0", pool), ("50%", GOLD_LIGHT, pool * 0.8), ("100%", GOLD_LIGHT, 0)])
+    svg.add(ellipse(128, 204, 84 + phase * 4, 26 + phase * 2, fill=g, stroke=None))
+    # the wall: plaster over a stone footing
+    plaster = svg.linear([("0%", PAPER_LIGHT), ("100%", PAPER_AGED)], x1="0%", y1="0%", x2="100%", y2="100%")
+    svg.add(rect(50, 78, 156, 112, rx=4, fill=plaster, stroke=INK, sw=SW))
+    svg.add(rect(46, 168, 164, 26, rx=4, fill="#8c8378", stroke=INK, sw=SW))
+    svg.add(line(100, 170, 100, 192, stroke=INK, sw=SW_HALF))
+    svg.add(line(156, 170, 156, 192, stroke=INK, sw=SW_HALF))
+    # the round opening, full of light
+    light = svg.radial([("0%", "#fffaf0"), ("60%", GOLD_LIGHT), ("100%", GOLD)], cx="50%", cy="45%", r="60%")
+    glow = (40, 42, 44)[phase]
+    svg.add(circle(128, 132, glow + 10, fill=WOOD[1], stroke=INK, sw=SW))
+    svg.add(circle(128, 132, glow, fill=light, stroke=INK, sw=SW_HALF))
+    for i in range(6):
+        a = math.radians(i * 60 + 30 + phase * 10)
+        svg.add(line(128 + 12 * math.cos(a), 132 + 12 * math.sin(a), 128 + (glow - 8) * math.cos(a),
+                     132 + (glow - 8) * math.sin(a), stroke=GOLD, sw=SW_HALF))
+    # the light falling out of the opening onto the footing
+    svg.add(poly([(100, 160), (156, 160), (176, 194), (80, 194)], fill=GOLD_LIGHT, stroke=None, opacity=0.55))
+    # tiled roof with upturned eaves
+    svg.add(path("M30,84 Q60,74 70,56 L186,56 Q196,74 226,84 Q204,90 186,86 L70,86 Q52,90 30,84 Z",
+                 fill="#52616c", stroke=INK, sw=SW))
+    for x in (86, 108, 128, 148, 170):
+        svg.add(line(x, 60, x, 84, stroke="#3a464f", sw=SW_HALF))
+    svg.add(line(64, 56, 192, 56, stroke=INK, sw=SW))
     return svg.text()
 
 
@@ -349,8 +404,17 @@ def portal(turn=0.0, warp=None):
     svg.open_group(f"rotate({f(turn)} 128 128)")
     for k in range(3):
         a0 = k * 120
-        svg.add(path(arc_path(128, 128, r * 0.72, a0, a0 + 80), stroke="#1f7d76", sw=SW))
-        svg.add(path(arc_path(128, 128, r * 0.42, a0 + 40, a0 + 110), stroke="#1f7d76", sw=SW_HALF))
+        # a bold spiral arm from the rim to the eye, light on its leading edge
+        pts = []
+        for i in range(13):
+            t = i / 12
+            a = math.radians(a0 + t * 150)
+            rr = r * (0.92 - 0.7 * t)
+            pts.append((128 + rr * math.cos(a), 128 + rr * math.sin(a)))
+        d = "M" + " L".join(f"{f(x)},{f(y)}" for x, y in pts)
+        svg.add(path(d, stroke="#1f7d76", sw=SW + 6))
+        svg.add(path(d, stroke="#e8fbf6", sw=SW_HALF, opacity=0.8))
+        svg.add(path(arc_path(128, 128, r * 0.5, a0 + 60, a0 + 100), stroke="#1f7d76", sw=SW_HALF))
     svg.close_group()
     svg.add(circle(128, 128, r * 0.16, fill="#fffaf0", stroke="#1f7d76", sw=SW_HALF))
     if flash:
@@ -365,22 +429,96 @@ def portal(turn=0.0, warp=None):
 
 
 def oneway_marker():
-    """Unturned the marker points left-right: two seal-red arrowheads on the side walls."""
+    """Unturned the marker points left-right: one short, bold double-headed brush arrow in
+    the middle of the room, well clear of every doorway however it is turned."""
     svg = Svg(256, 256)
-    for sgn, x in ((-1, O0 + T / 2), (1, O1 - T / 2)):
-        tip = x + sgn * 10
-        back = x - sgn * 22
-        svg.add(poly([(tip, 128), (back, 100), (back + sgn * 8, 128), (back, 156)], fill=SEAL,
-                     stroke=PAPER_LIGHT, sw=SW_HALF))
-    svg.add(line(O0 + T + 14, 128, O1 - T - 14, 128, stroke=SEAL, sw=SW_HALF, opacity=0.35))
+    pts = [(70, 128), (104, 96), (104, 116), (152, 116), (152, 96), (186, 128), (152, 160), (152, 140),
+           (104, 140), (104, 160)]
+    svg.add(poly(pts, fill="none", stroke=PAPER_LIGHT, sw=SW + 8, opacity=0.9))
+    svg.add(poly(pts, fill=SEAL, stroke=INK, sw=SW))
+    # a dry-brush streak along the shaft
+    svg.add(line(112, 124, 146, 124, stroke="#e06a58", sw=SW_HALF, opacity=0.8))
     return svg.text()
 
 
+def _turned(points, degrees):
+    """Points turned clockwise on screen about the canvas centre (as SVG's rotate)."""
+    a = math.radians(degrees)
+    ca, sa = math.cos(a), math.sin(a)
+    return [(128 + (x - 128) * ca - (y - 128) * sa, 128 + (x - 128) * sa + (y - 128) * ca) for x, y in points]
+
+
 def edge_corner():
-    """A gold chevron pointing up; the board turns it to point out of each corner."""
+    """The board's corner marker. The canvas centre is the board corner: the board turns the
+    marker 45 degrees counter-clockwise for the top-left corner (135 bottom-left, -45
+    top-right, -135 bottom-right), and turned so it is a gold right angle lying on the tray's
+    frame just outside the corner, its arms along the two outer edges. Unturned it is that
+    angle turned back: a chevron pointing up, clear of the quarter below the centre between
+    the two diagonals (where the board lies once it is turned), so at any size it stays
+    outside the board."""
     svg = Svg(256, 256)
-    svg.add(path("M84,150 L128,96 L172,150 L154,150 L128,118 L102,150 Z", fill=GOLD))
-    svg.add(circle(128, 160, 8, fill=SEAL, sw=SW_HALF))
+    # drawn for the top-left corner (board to the right of and below the centre) ...
+    a0, a1, reach = 104, 122, 196
+    ang = [(a0, a0), (reach, a0), (reach + 8, (a0 + a1) / 2), (reach, a1), (a1, a1), (a1, reach),
+           ((a0 + a1) / 2, reach + 8), (a0, reach)]
+    stud = [(a0 - 4, (a0 + a1) / 2), ((a0 + a1) / 2, a0 - 4), (a1 + 4, (a0 + a1) / 2), ((a0 + a1) / 2, a1 + 4)]
+    # ... and turned back 45 degrees clockwise
+    svg.add(poly(_turned(ang, 45), fill=GOLD, stroke=INK, sw=SW_HALF + 1))
+    svg.add(poly(_turned([(a0 + 4, a0 + 3), (reach - 6, a0 + 3)], 45), closed=False, stroke=GOLD_LIGHT,
+                 sw=SW_HALF))
+    svg.add(poly(_turned(stud, 45), fill=SEAL, stroke=INK, sw=SW_HALF))
+    return svg.text()
+
+
+def tray_cell(as_svg=False, prefix=""):
+    """The board tray under one cell: a recessed paper ground, full-bleed so cells join
+    without seams. A cell without a room shows it as an empty place of the board."""
+    svg = Svg(256, 256, prefix)
+    ground = svg.linear([("0%", "#cdb68a"), ("100%", "#bfa77a")], x1="0%", y1="0%", x2="100%", y2="100%")
+    svg.add(rect(0, 0, 256, 256, fill=ground, stroke=None))
+    inner = svg.radial([("0%", "#e2d2ad"), ("100%", "#d3bf95")], cx="45%", cy="40%", r="70%")
+    svg.add(rect(12, 12, 232, 232, rx=14, fill=inner, stroke="#a38b60", sw=SW_HALF))
+    # the recess: a soft shade under the top and left rims
+    svg.add(path("M16,240 L16,30 Q16,16 30,16 L240,16", stroke=INK, sw=8, opacity=0.1))
+    for (x0, y0, x1, y1) in ((60, 84, 98, 78), (150, 176, 190, 184)):
+        svg.add(line(x0, y0, x1, y1, stroke="#b39d72", sw=2, opacity=0.7))
+    return svg if as_svg else svg.text()
+
+
+TRAY_OUT, TRAY_IN = 24, 6   # how far the tray's frame reaches outside and inside the board
+
+
+def _tray_wood(svg):
+    return svg.linear([("0%", "#5a3a26"), ("100%", WOOD[2])])
+
+
+def tray_side():
+    """The tray's frame along one cell's outer edge. The canvas centre sits on the middle of
+    the edge; unturned it is a top edge (the frame above the centre line)."""
+    svg = Svg(256, 256)
+    y0, y1 = 128 - TRAY_OUT, 128 + TRAY_IN
+    svg.add(rect(0, y0, 256, y1 - y0, fill=_tray_wood(svg), stroke=None))
+    svg.add(line(0, y0 + 1.5, 256, y0 + 1.5, stroke=INK, sw=SW_HALF + 1))
+    svg.add(line(0, y0 + 10, 256, y0 + 10, stroke=GOLD, sw=SW_HALF, opacity=0.85))
+    svg.add(line(0, 128 - 1, 256, 128 - 1, stroke=INK, sw=SW_HALF, opacity=0.6))
+    # grain
+    svg.add(line(24, y0 + 17, 108, y0 + 17, stroke="#7a5034", sw=2, opacity=0.8))
+    svg.add(line(150, y0 + 18, 232, y0 + 18, stroke="#7a5034", sw=2, opacity=0.8))
+    return svg.text()
+
+
+def tray_corner():
+    """The tray's frame round one board corner. The canvas centre sits on the corner;
+    unturned it is the top-left corner (the board to the right of and below the centre)."""
+    svg = Svg(256, 256)
+    o, i, r = 128 - TRAY_OUT, 128 + TRAY_IN + 4, 10
+    svg.add(path(f"M{i},{o} L{o + r},{o} Q{o},{o} {o},{o + r} L{o},{i} L{i},{i} Z", fill=_tray_wood(svg),
+                 stroke=None))
+    svg.add(path(f"M{i},{o + 1.5} L{o + r},{o + 1.5} Q{o + 1.5},{o + 1.5} {o + 1.5},{o + r} L{o + 1.5},{i}",
+                 stroke=INK, sw=SW_HALF + 1))
+    svg.add(path(f"M{i},{o + 10} L{o + 10},{o + 10} L{o + 10},{i}", stroke=GOLD, sw=SW_HALF, opacity=0.85))
+    svg.add(path(f"M{i},127 L127,127 L127,{i}", stroke=INK, sw=SW_HALF, opacity=0.6))
+    svg.add(circle(o + 10, o + 10, 5, fill=GOLD, stroke=INK, sw=2))
     return svg.text()
 
 
@@ -459,7 +597,7 @@ def build(out):
     put("oneway_marker", oneway_marker(), "room template: onewayMarker", "256x256",
         "unturned points left-right; turned +90 for vertical rooms")
     put("little_wall", little_wall(), "room template: littleWall", "256x256",
-        "paper screen closing the bottom doorway (rotation 0 = Down)")
+        "dark lattice door closing the bottom doorway (rotation 0 = Down)")
     for k in range(5):
         put(f"lock_wall_{k}" if k else "lock_wall", lock_wall(k),
             "room template: lockWall" if k == 0 else "Anim/board/lock_wall Unlock frame", "256x256",
@@ -481,7 +619,7 @@ def build(out):
             f"cloud cover; controller Anim/board/cloud_{v}")
         for p in (1, 2, 3):
             put(f"cloud_{v}_move_{p}", cloud(v, p), f"Anim/board/cloud_{v} Moving frame", "256x256", "")
-    put("goal", goal(0), "room template: goal", "256x256", "moon-gate goal marker; controller Anim/board/goal")
+    put("goal", goal(0), "room template: goal", "256x256", "goal gate (round opening, light on the floor); controller Anim/board/goal")
     for p in (1, 2):
         put(f"goal_{p}", goal(p), "Anim/board/goal Idle frame", "256x256", "")
     for p in range(4):
@@ -490,7 +628,19 @@ def build(out):
     for w in range(6):
         put(f"portal_warp_{w}", portal(turn=w * 50, warp=w), "Anim/board/portal Warp frame", "256x256", "")
     put("edge_corner", edge_corner(), "room template: edgeLine", "256x256",
-        "unturned points up; the board turns it 45/135/-45/-135 at the corners")
+        "corner marker; canvas = one cell (scale of room_floor), centre at the corner cell's (+-w/2, +-h/2); "
+        "unturned points up; turned as the board does (45 top-left, 135 bottom-left, -45 top-right, "
+        "-135 bottom-right, counter-clockwise) it lies on the tray frame outside the corner")
+    put("tray_cell", tray_cell(), "board tray: cell", "256x256",
+        "ground under every grid cell, rooms or not; placed and sized like a room (centre on the cell centre, "
+        "canvas = one cell), unturned, drawn first")
+    put("tray_side", tray_side(), "board tray: side", "256x256",
+        "frame along each outer cell edge; canvas = one cell, centre on the middle of the cell's outer edge; "
+        "turn (counter-clockwise) 0 top, +90 left, 180 bottom, -90 right; reaches 24 units outside, 6 inside; "
+        "over tray_cell, under the rooms")
+    put("tray_corner", tray_corner(), "board tray: corner", "256x256",
+        "frame round each board corner; canvas = one cell, centre on the board corner; turn 0 top-left, "
+        "+90 bottom-left, 180 bottom-right, -90 top-right; over the sides, under the rooms")
     for k, d in enumerate(("up", "down", "right", "left")):
         put(f"arrow_{d}", arrow(d), f"room template: indicators[{k}]", "256x256", f"direction arrow {d}, drawn near its edge")
     put("loading_cover", loading_cover(), "SpriteDataBase.loadingScreen", "1920x1080",

@@ -12,7 +12,7 @@ JACKET = ("#f7d474", "#f2c14e", "#d9a22f")
 SKIRT = ("#dc4d55", "#c8323c", "#9e2430")
 CHEEK = "#ef8a80"
 
-WALK_BOB = (0, -5, 0, -5)
+WALK_BOB = (0, -3, 0, -3)      # 3 units up on the passing frames
 
 
 def _feet_group(svg, y_off, transform):
@@ -28,10 +28,11 @@ def _sparkle(svg, x, y, r, color=GOLD_LIGHT):
 def tisa(view, frame=0, mode="walk", as_svg=False, prefix=""):
     """view: 'down' (front), 'up' (back), 'side' (facing left). mode: walk, idle, clear, run."""
     svg = Svg(256, 256, prefix)
-    shadow(svg, rx=48)
     bob = WALK_BOB[frame % 4] if mode == "walk" else (0, -2)[frame % 2] if mode == "idle" else 0
     if mode == "clear":
         bob = (0, -8, -16, -22, -26, -28)[frame]
+    # the shadow stays on the floor and shrinks as she leaves it
+    shadow(svg, rx=48 + bob * 0.6)
     if mode == "run":
         bob = (0, -10, 0, -10)[frame % 4]
     skirt = svg.linear([("0%", SKIRT[0]), ("100%", SKIRT[2])])
@@ -40,23 +41,33 @@ def tisa(view, frame=0, mode="walk", as_svg=False, prefix=""):
 
     if view in ("down", "up"):
         # feet
+        # legs step in turn: the stepping foot lifts, the other stays planted on the floor
+        hl = hr = 0
         if mode == "walk":
-            ly, ry = ((212, 204), (208, 208), (204, 212), (208, 208))[frame % 4]
+            (ly, lx), (ry, rx) = (((214, 108), (200, 146)), ((208, 110), (206, 146)), ((200, 110), (214, 148)),
+                                  ((206, 110), (208, 146)))[frame % 4]
+            hl, hr = ((-8, 6), (0, 0), (6, -8), (0, 0))[frame % 4]
+            ly, ry = ly - bob, ry - bob
+        elif mode == "clear":
+            # in the jump the shoes leave the floor with her, knees tucked
+            (ly, lx), (ry, rx) = ((208, 112), (208, 144)) if frame < 2 else ((214, 104), (214, 152))
         else:
-            ly = ry = 208
-        svg.add(ellipse(112, ly - bob, 13, 8, fill=PAPER_LIGHT, sw=SW_HALF * 1.4))
-        svg.add(ellipse(144, ry - bob, 13, 8, fill=PAPER_LIGHT, sw=SW_HALF * 1.4))
-        if view == "up":
-            # braid down the back is drawn over the jacket later; hair ribbon tails first
-            pass
-        # skirt
-        svg.add(path("M102,138 C92,160 78,186 72,204 Q128,214 184,204 C178,186 164,160 154,138 Z", fill=skirt))
-        svg.add(path("M100,180 Q128,190 156,180", stroke=SKIRT[2], sw=SW_HALF))
+            (ly, lx), (ry, rx) = (208, 112), (208, 144)
+        for x0, (fx, fy) in ((114, (lx, ly)), (142, (rx, ry))):
+            svg.add(path(f"M{x0},190 L{f(fx)},{f(fy - 6)}", stroke=INK, sw=18))
+            svg.add(path(f"M{x0},190 L{f(fx)},{f(fy - 6)}", stroke=PAPER_LIGHT, sw=10))
+        svg.add(ellipse(lx, ly, 13 if ly >= 208 - bob else 11, 8, fill=SKIRT[2], sw=SW_HALF * 1.4))
+        svg.add(ellipse(rx, ry, 13 if ry >= 208 - bob else 11, 8, fill=SKIRT[2], sw=SW_HALF * 1.4))
+        # skirt: the hem swings with the legs
+        svg.add(path(f"M102,138 C92,160 {78 - hl * 0.5},186 {72 - hl * 0.5},{204 + hl} "
+                     f"Q128,{212 + (hl + hr) * 0.5} {184 + hr * 0.5},{204 + hr} C178,186 164,160 154,138 Z",
+                     fill=skirt))
+        svg.add(path(f"M100,{180 + hl * 0.5} Q128,190 156,{180 + hr * 0.5}", stroke=SKIRT[2], sw=SW_HALF))
         # arms (sleeves) swing
         if mode == "clear":
             la, ra = (-70, 70) if frame >= 1 else (-30, 30)
         elif mode == "walk":
-            la, ra = ((12, -12), (0, 0), (-12, 12), (0, 0))[frame % 4]
+            la, ra = ((24, -24), (0, 0), (-24, 24), (0, 0))[frame % 4]
         else:
             la, ra = (0, 0)
         for sx, a in ((-1, la), (1, ra)):
@@ -79,10 +90,12 @@ def tisa(view, frame=0, mode="walk", as_svg=False, prefix=""):
             svg.add(path("M128,134 L114,142 L118,132 Z", fill=SEAL, sw=SW_HALF))
             svg.add(path("M128,134 L124,160 L132,158 Z", fill=SEAL, sw=SW_HALF))
         else:
-            # braid with its red ribbon
-            svg.add(path("M128,112 Q124,134 130,156", stroke=INK, sw=16))
-            svg.add(path("M128,112 Q124,134 130,156", stroke=HAIR, sw=9))
-            svg.add(path("M122,156 L138,156 L142,176 L130,168 L118,176 Z", fill=SEAL, sw=SW_HALF))
+            # braid with its red ribbon, swinging from side to side as she walks
+            bs = (10, 0, -10, 0)[frame % 4] if mode == "walk" else 0
+            svg.add(path(f"M128,112 Q{124 + bs * 0.4},134 {130 + bs},156", stroke=INK, sw=16))
+            svg.add(path(f"M128,112 Q{124 + bs * 0.4},134 {130 + bs},156", stroke=HAIR, sw=9))
+            svg.add(path(f"M{122 + bs},156 L{138 + bs},156 L{142 + bs},176 L{130 + bs},168 L{118 + bs},176 Z",
+                         fill=SEAL, sw=SW_HALF))
         # head
         svg.add(circle(128, 84, 38, fill=SKIN if view == "down" else HAIR))
         if view == "down":
@@ -110,15 +123,22 @@ def tisa(view, frame=0, mode="walk", as_svg=False, prefix=""):
             svg.add(path("M158,58 L174,48 L172,66 Z", fill=SEAL, sw=SW_HALF))
     else:
         # side view facing left
-        step = ((-16, 14), (-4, 4), (14, -16), (4, -4))[frame % 4] if mode == "walk" else (0, 0)
+        step = ((-26, 22), (-6, 6), (22, -26), (6, -6))[frame % 4] if mode == "walk" else (0, 0)
+        lift = ((0, 0), (0, 8), (0, 0), (8, 0))[frame % 4] if mode == "walk" else (0, 0)
         if mode == "run":
             step = ((-30, 26), (-8, 8), (26, -30), (8, -8))[frame % 4]
-        for dx, col in ((step[1], "#e9dcc6"), (step[0], PAPER_LIGHT)):
-            svg.add(ellipse(128 + dx, 208 - bob, 14, 8, fill=col, sw=SW_HALF * 1.4))
-        svg.add(path("M108,138 C100,160 90,186 86,204 Q128,214 170,204 C166,186 156,160 148,138 Z", fill=skirt))
-        svg.add(path("M104,182 Q128,190 152,182", stroke=SKIRT[2], sw=SW_HALF))
-        # braid behind, swinging a little
-        sway = (4, 0, -4, 0)[frame % 4] if mode == "walk" else 0
+        # the far leg first, then the near one: legs alternate below the hem
+        for (dx, up), col in (((step[1], lift[1]), "#e9dcc6"), ((step[0], lift[0]), PAPER_LIGHT)):
+            fy = 208 - bob - up
+            svg.add(path(f"M128,188 L{128 + dx},{fy - 6}", stroke=INK, sw=18))
+            svg.add(path(f"M128,188 L{128 + dx},{fy - 6}", stroke=col, sw=10))
+            svg.add(ellipse(128 + dx - 4, fy, 15, 8, fill=SKIRT[2], sw=SW_HALF * 1.4))
+        hem = (8, 0, -8, 0)[frame % 4] if mode in ("walk", "run") else 0
+        svg.add(path(f"M108,138 C100,160 {90 + hem * 0.5},186 {86 + hem},{204 - abs(hem) * 0.3} "
+                     f"Q128,214 {170 + hem},{204 + abs(hem) * 0.3} C166,186 156,160 148,138 Z", fill=skirt))
+        svg.add(path(f"M104,182 Q128,190 {152 + hem * 0.5},182", stroke=SKIRT[2], sw=SW_HALF))
+        # braid behind, swinging with each step
+        sway = (10, 0, -10, 0)[frame % 4] if mode == "walk" else 0
         svg.add(path(f"M150,96 Q{164 + sway},120 {158 + sway},150", stroke=INK, sw=16))
         svg.add(path(f"M150,96 Q{164 + sway},120 {158 + sway},150", stroke=HAIR, sw=9))
         svg.add(path(f"M{150 + sway},150 L{166 + sway},150 L{170 + sway},170 L{158 + sway},162 L{146 + sway},170 Z",
@@ -180,9 +200,11 @@ def monster_b(mode="idle", frame=0):
     # stubby feet
     for x in (96, 160):
         svg.add(ellipse(x, 210, 20, 10, fill=B_BODY[2]))
-    # horns
-    svg.add(path("M86,104 Q70,70 80,50 Q96,72 108,92 Z", fill="#f0e2c0"))
-    svg.add(path("M170,104 Q186,70 176,50 Q160,72 148,92 Z", fill="#f0e2c0"))
+    # long horns hooked outward, the dokkaebi's mark
+    svg.add(path("M84,108 Q56,92 52,66 Q50,48 62,36 Q66,56 78,70 Q92,86 110,92 Z", fill="#f0e2c0"))
+    svg.add(path("M172,108 Q200,92 204,66 Q206,48 194,36 Q190,56 178,70 Q164,86 146,92 Z", fill="#f0e2c0"))
+    svg.add(path("M66,70 Q72,80 82,86", stroke="#c9b58a", sw=SW_HALF))
+    svg.add(path("M190,70 Q184,80 174,86", stroke="#c9b58a", sw=SW_HALF))
     # arms
     if arms_up:
         svg.add(path("M60,140 Q40,108 48,84", stroke=INK, sw=28))
@@ -200,6 +222,7 @@ def monster_b(mode="idle", frame=0):
     svg.add(path("M128,78 C196,78 214,130 210,168 C206,204 170,212 128,212 C86,212 50,204 46,168 "
                  "C42,130 60,78 128,78 Z", fill=body))
     svg.add(ellipse(128, 176, 48, 28, fill="#6f82c0", stroke=None, opacity=0.8))
+    _club(svg, arms_up)
     # tuft of hair between the horns
     svg.add(path("M106,84 Q112,66 120,80 Q128,62 136,80 Q144,66 150,84 Z", fill=B_BODY[2], sw=SW_HALF))
     # brows and eyes
@@ -227,6 +250,30 @@ def monster_b(mode="idle", frame=0):
     return svg.text()
 
 
+def _club(svg, raised):
+    """The dokkaebi's studded club (bangmangi), in its right hand: upright at its side, or
+    swung up overhead when it attacks."""
+    hx, hy, ang, length = (206, 184, -84, 100) if not raised else (206, 84, -150, 64)
+    a = math.radians(ang)
+    ux, uy = math.cos(a), math.sin(a)
+    nx, ny = -uy, ux
+    pts = []
+    for t, w in ((0, 7), (0.35, 9), (0.7, 15), (1.0, 15)):
+        pts.append((hx + ux * length * t + nx * w, hy + uy * length * t + ny * w))
+    for t, w in ((1.0, 15), (0.7, 15), (0.35, 9), (0, 7)):
+        pts.append((hx + ux * length * t - nx * w, hy + uy * length * t - ny * w))
+    tip = (hx + ux * (length + 12), hy + uy * (length + 12))
+    d = (f"M{f(pts[0][0])},{f(pts[0][1])} L{f(pts[1][0])},{f(pts[1][1])} L{f(pts[2][0])},{f(pts[2][1])} "
+         f"L{f(pts[3][0])},{f(pts[3][1])} Q{f(tip[0])},{f(tip[1])} {f(pts[4][0])},{f(pts[4][1])} "
+         f"L{f(pts[5][0])},{f(pts[5][1])} L{f(pts[6][0])},{f(pts[6][1])} L{f(pts[7][0])},{f(pts[7][1])} Z")
+    svg.add(path(d, fill="#9a6a3e"))
+    for t, side in ((0.62, 1), (0.78, -1), (0.92, 1), (0.82, 1), (0.68, -1)):
+        cx = hx + ux * length * t + nx * 9 * side
+        cy = hy + uy * length * t + ny * 9 * side
+        svg.add(circle(cx, cy, 4.5, fill="#f0e2c0", sw=2))
+    svg.add(circle(hx, hy, 12, fill=B_BODY[0]))
+
+
 # ---------------------------------------------------------------- Monster F (one-eyed leaf sprite)
 
 F_BODY = ("#8dbb58", "#6a9a3a", "#4b7326")
@@ -247,12 +294,16 @@ def monster_f(mode="idle", frame=0):
     shadow(svg, rx=44 - abs(dy) * 0.4, ry=10)
     _squash(svg, sx, sy, dy)
     body = svg.radial([("0%", F_BODY[0]), ("100%", F_BODY[2])], cx="40%", cy="35%", r="65%")
-    # leaf ears
-    wob = (0, 6, 10, 4)[frame % 4] if mode == "move" else 0
-    svg.add(path(f"M108,130 Q{78 - wob},{96} {86 - wob},{70} Q{112},{86} 120,124 Z", fill="#a7c957"))
-    svg.add(path(f"M148,130 Q{178 + wob},{96} {170 + wob},{70} Q{144},{86} 136,124 Z", fill="#a7c957"))
-    svg.add(path(f"M112,124 L{92 - wob},{80}", stroke=F_BODY[2], sw=SW_HALF))
-    svg.add(path(f"M144,124 L{164 + wob},{80}", stroke=F_BODY[2], sw=SW_HALF))
+    # one leaf on a short stem, sprouting from the top of the head (a leafling)
+    wob = (0, 8, 12, 5)[frame % 4] if mode == "move" else (0, 3)[frame % 2] if mode == "idle" else -6
+    svg.add(path(f"M128,122 Q124,104 {134 + wob * 0.3},90", stroke=INK, sw=12))
+    svg.add(path(f"M128,122 Q124,104 {134 + wob * 0.3},90", stroke=F_BODY[2], sw=5))
+    bx, by = 134 + wob * 0.3, 90
+    tx, ty = 182 + wob, 50 - wob * 0.3
+    svg.add(path(f"M{f(bx)},{by} Q{f(bx + 4)},{f(ty - 10)} {f(tx)},{f(ty)} Q{f(tx - 8)},{f(by + 6)} {f(bx)},{by} Z",
+                 fill="#a7c957"))
+    svg.add(path(f"M{f(bx + 4)},{by - 4} Q{f((bx + tx) / 2)},{f((by + ty) / 2 - 2)} {f(tx - 8)},{f(ty + 6)}",
+                 stroke=F_BODY[2], sw=SW_HALF))
     # feet
     for x in (108, 148):
         svg.add(ellipse(x, 212, 14, 8, fill=F_BODY[2]))

@@ -4,6 +4,7 @@ Drawn at their native size on the 1920 x 1080 canvas (outline 4)."""
 
 import math
 
+import board
 import pieces
 from svgkit import (INK, PAPER, PAPER_AGED, PAPER_LIGHT, PAPER_SHADOW, SEAL, GOLD, GOLD_LIGHT, Svg, arc_path,
                     blob, circle, ellipse, f, line, path, poly, rect, star_points)
@@ -138,9 +139,7 @@ def panel(kind):
         _ribbon(svg, "#5a6cab", INDIGO)
         for x in (456, 492):
             svg.add(rect(x, 62, 18, 56, rx=6, fill=PAPER_LIGHT, sw=3))
-        # a sleeping moon
-        svg.add(path("M520,220 A90,90 0 1 0 520,400 A120,120 0 0 1 520,220 Z", fill=GOLD_LIGHT, sw=SW))
-        svg.add(path("M446,300 Q458,310 470,300", stroke=INK, sw=SW))
+        # the face stays clear: the pause screen shows the chapter's picture there
     return svg.text()
 
 
@@ -153,13 +152,12 @@ def button(kind):
         svg.add(path(arc_path(80, 80, 30, -60, 230), stroke=INK, sw=12))
         svg.add(poly([(96, 34), (118, 52), (92, 62)], fill=INK, stroke=INK, sw=4))
     elif kind == "next":
-        svg.add(poly([(50, 68), (86, 68), (86, 48), (118, 80), (86, 112), (86, 92), (50, 92)], fill=SEAL, sw=SW))
+        svg.add(poly([(50, 68), (86, 68), (86, 48), (118, 80), (86, 112), (86, 92), (50, 92)], fill=INK, sw=SW))
     elif kind == "menu":
-        for x, y in ((54, 54), (84, 54), (54, 84), (84, 84)):
-            svg.add(rect(x, y, 24, 24, rx=4, fill=PAPER_LIGHT, stroke=INK, sw=SW))
-        svg.add(line(80, 50, 80, 110, stroke=WOOD[1], sw=3))
+        for x, y in ((52, 52), (84, 52), (52, 84), (84, 84)):
+            svg.add(rect(x, y, 24, 24, rx=4, fill=INK, stroke=INK, sw=SW))
     elif kind == "resume":
-        svg.add(poly([(62, 46), (116, 80), (62, 114)], fill="#5f8f3e", sw=SW))
+        svg.add(poly([(62, 46), (116, 80), (62, 114)], fill=INK, sw=SW))
     return svg.text()
 
 
@@ -234,17 +232,26 @@ def rain(k):
     return svg.text()
 
 
-def _hand(svg, x, y, press=False):
-    """A pointing hand, fingertip at (x, y)."""
-    s = 1.2 if press else 1.3
+def _hand(svg, x, y, press=False, scale=1.0):
+    """A pointing hand, the index fingertip at (x, y): the index finger straight up, the
+    other three fingers curled into the palm (their knuckles show), the thumb across."""
+    s = (1.2 if press else 1.3) * scale
     svg.open_group(f"translate({f(x)} {f(y)}) scale({f(s)})")
-    skin = "#f6d9bf"
-    svg.add(path("M-12,40 L-12,12 A12,12 0 0 1 12,12 L12,40 Z", fill=skin, sw=5))
-    svg.add(path("M-14,36 Q-40,40 -40,70 Q-38,100 -8,104 L26,104 Q46,100 46,76 L46,46 Q46,34 34,36 "
-                 "Q22,30 12,38 Z", fill=skin, sw=5))
-    svg.add(path("M12,50 L12,38", stroke=INK, sw=3))
-    svg.add(path("M28,52 L28,40", stroke=INK, sw=3))
-    svg.add(rect(-14, 100, 64, 22, rx=8, fill=SEAL, sw=5))
+    skin, shade = "#f6d9bf", "#e3b99a"
+    # the index finger
+    svg.add(path("M-11,44 L-11,11 A11,11 0 0 1 11,11 L11,44 Z", fill=skin, sw=5))
+    # the fist: palm with three curled fingers stacked on its right
+    svg.add(path("M-16,40 Q-20,80 -8,100 L30,100 Q44,92 44,74 L44,46 Q44,36 34,36 L10,36 Z", fill=skin, sw=5))
+    for k, yy in enumerate((40, 56, 72)):
+        svg.add(path(f"M10,{yy} L34,{yy} Q46,{yy} 46,{yy + 8} Q46,{yy + 16} 34,{yy + 16} L12,{yy + 16}",
+                     fill=skin, sw=4))
+        svg.add(line(14, yy + 10, 24, yy + 10, stroke=shade, sw=3))
+    # the thumb folded across the curled fingers, its tip to the right
+    svg.add(path("M-16,64 Q-18,84 2,86 L26,84 Q34,82 32,76 Q30,70 22,72 L4,72 Q-4,70 -10,58 Z", fill=skin,
+                 sw=4))
+    svg.add(path("M20,74 Q26,76 26,80", stroke=shade, sw=2.5))
+    # the sleeve's cuff
+    svg.add(rect(-14, 98, 58, 22, rx=8, fill=SEAL, sw=5))
     svg.close_group()
 
 
@@ -276,15 +283,36 @@ def tutorial_double(k):
     return svg.text()
 
 
-def _mini_room(svg, x, y, s, door="bottom", fill=PAPER):
-    svg.add(rect(x, y, s, s, rx=8, fill=fill, stroke=WOOD[1], sw=8))
-    g0, g1 = s * 0.32, s * 0.68
-    if door == "bottom":
-        svg.add(line(x + g0, y + s, x + g1, y + s, stroke=fill, sw=10))
-    elif door == "right":
-        svg.add(line(x + s, y + g0, x + s, y + g1, stroke=fill, sw=10))
-    elif door == "top":
-        svg.add(line(x + g0, y, x + g1, y, stroke=fill, sw=10))
+def _embed(svg, other, x, y, size, turn=0):
+    """Draws a 256-unit board picture (an Svg) at (x, y), size units across, turned
+    counter-clockwise by turn degrees as the board turns it."""
+    k = size / 256
+    rot = f" rotate({-turn} 128 128)" if turn else ""
+    svg.add(f'<g transform="translate({f(x)} {f(y)}) scale({f(k)}){rot}">{other.inner()}</g>')
+
+
+_ids = [0]
+
+
+def _room(svg, x, y, size, gaps, turn=0, little=None, tisa=True):
+    """A room as the board draws it: tray, floor, wall with its lit doorways, little wall
+    (turned to the side it closes), Tisa."""
+    def pre():
+        _ids[0] += 1
+        return f"e{_ids[0]}_"
+    _embed(svg, board.tray_cell(as_svg=True, prefix=pre()), x, y, size)
+    _embed(svg, board.floor(as_svg=True, prefix=pre()), x, y, size)
+    _embed(svg, board.wall(gaps, as_svg=True, prefix=pre()), x, y, size, turn)
+    if little is not None:
+        _embed(svg, board.little_wall(as_svg=True, prefix=pre()), x, y, size, little)
+    if tisa:
+        _embed(svg, pieces.tisa("down", 0, "idle", as_svg=True, prefix=pre()), x, y, size)
+
+
+def _arrow_right(svg, x0, x1, y):
+    svg.add(path(f"M{x0},{y} L{x1 - 20},{y}", stroke=INK, sw=18))
+    svg.add(path(f"M{x0},{y} L{x1 - 20},{y}", stroke=SEAL, sw=10))
+    svg.add(poly([(x1, y), (x1 - 26, y - 20), (x1 - 26, y + 20)], fill=SEAL, sw=SW))
 
 
 def tutorial_panel(kind):
@@ -292,23 +320,32 @@ def tutorial_panel(kind):
     svg.add(rect(8, 8, 464, 254, rx=24, fill=PAPER_LIGHT, stroke=WOOD[1], sw=8))
     svg.add(rect(20, 20, 440, 230, rx=16, fill="none", stroke=INK, sw=SW))
     if kind == "slide":
-        _mini_room(svg, 60, 70, 120, "right", fill="#f7e7b0")
-        svg.add(ellipse(120, 130, 18, 22, fill="#c8323c", stroke=INK, sw=SW))
-        svg.add(circle(120, 104, 14, fill="#f6d9bf", stroke=INK, sw=SW))
-        _mini_room(svg, 300, 70, 120, "bottom")
-        svg.add(path("M196,130 L270,130", stroke=SEAL, sw=12))
-        svg.add(poly([(288, 130), (262, 110), (262, 150)], fill=SEAL, sw=SW))
+        # before: Tisa's room beside an empty place of the board; after: slid into it
+        size = 86
+        y = 74
+        _room(svg, 34, y, size, {"right"})
+        _embed(svg, board.tray_cell(as_svg=True, prefix="s1_"), 34 + size, y, size)
+        _arrow_right(svg, 214, 266, y + size / 2)
+        _embed(svg, board.tray_cell(as_svg=True, prefix="s2_"), 274, y, size)
+        _room(svg, 274 + size, y, size, {"right"})
+        # the drag: a hand on the first room, a gold trail toward the empty place
+        svg.add(path(f"M78,{y + 64} L{34 + size * 1.6},{y + 64}", stroke=GOLD, sw=6, opacity=0.85))
+        svg.add(poly([(34 + size * 1.6 + 14, y + 64), (34 + size * 1.6, y + 54), (34 + size * 1.6, y + 74)],
+                     fill=GOLD, stroke=None))
+        _hand(svg, 78, y + 60, press=True, scale=0.62)
     else:
-        _mini_room(svg, 60, 70, 120, "bottom")
-        svg.add(rect(98, 180, 44, 14, rx=3, fill=PAPER_AGED, stroke=INK, sw=3))
-        svg.add(path("M210,130 Q240,104 270,130", stroke=SEAL, sw=8))
-        svg.add(poly([(276, 136), (266, 112), (254, 132)], fill=SEAL, sw=3))
-        _mini_room(svg, 300, 70, 120, "right")
-        svg.add(rect(338, 180, 44, 14, rx=3, fill=PAPER_AGED, stroke=INK, sw=3,
-                     extra='transform="rotate(0)"'))
-        for r in (14, 26):
-            svg.add(circle(120, 130, r, stroke=GOLD, sw=5))
-        svg.add(circle(120, 130, 5, fill=GOLD, stroke=None))
+        # before: doorway down open, the little wall on the right; a double press swaps them
+        size = 150
+        y = 60
+        _room(svg, 40, y, size, {"bottom"}, little=90)
+        _arrow_right(svg, 202, 278, y + size / 2)
+        _room(svg, 290, y, size, {"right"}, little=0)
+        for r in (14, 24):
+            svg.add(circle(96, y + 100, r, stroke=GOLD, sw=5))
+        _hand(svg, 96, y + 100, press=True, scale=0.62)
+        # two presses: two small marks beside the arrow
+        for k, cx in enumerate((228, 250)):
+            svg.add(circle(cx, y + size / 2 - 36, 8, fill=GOLD, sw=3))
     return svg.text()
 
 

@@ -3,18 +3,18 @@
 bonus chapter (bg_b1_a ...). Letter a is the stage at three stars; every lost star
 steps one letter on, so b and c paint the same place darker and stormier.
 
-    python3 make_backgrounds.py [OUT_DIR]      (default: the folder above this one)
+    python3 make_backgrounds.py [OUT_DIR [CHAPTER ...]]   (default: resources/Image/backgrounds)
 """
 
 import os
 import sys
 
-sys.dont_write_bytecode = True   # keep the resource folder free of caches
+sys.dont_write_bytecode = True   # no caches beside the scripts
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import motifs as m  # noqa: E402
-from svgkit import DETAIL, INK, LINE, Svg, Tone, mix, rng_for  # noqa: E402
+from svgkit import DETAIL, INK, LINE, PaintedSvg, Tone, mix, rng_for  # noqa: E402
 
 W, H = m.W, m.H
 VARIANTS = "abc"
@@ -30,7 +30,7 @@ PAGE_TONE = None
 
 def new_page(storm, v, steps=None):
     amount, dim = PAGE_TONE or (steps or STEP)[v]
-    return Svg(W, H, Tone(storm, amount, dim))
+    return PaintedSvg(W, H, Tone(storm, amount, dim))
 
 
 def storm_sky(s, rng, v, col, count=6):
@@ -290,7 +290,7 @@ def c7(v):
     return s
 
 
-def dead_pine(s, x, flip, col="#1e0c0d"):
+def dead_pine(s, x, flip, col="#2a1012"):
     """A dead pine, bare and bent, its crown reaching over the top of the page."""
     d = ("M %d 1090 Q %d 700 %d 300 Q %d 220 %d 150 L %d 162 Q %d 236 %d 320 Q %d 700 %d 1090 Z" %
          (x - 30, x - 10, x + 40 * flip, x + 60 * flip, x + 120 * flip, x + 128 * flip,
@@ -311,21 +311,22 @@ def c8(v):
     m.sky(s, [(0, "#3c1216"), (0.5, "#5a1e22"), (1, "#3a1518")])
     m.glow_disk(s, 1480, 120, 62, "#d6452f", "#d6452f")
     m.cloud_band(s, rng, 110, "#6a2428", 6, hmin=60, hmax=100, opacity=0.9)
-    far = m.mountains(s, rng, 600, 260, 7, "#46181c", stroke=INK, peaky=0.5)
+    m.mountains(s, rng, 520, 200, 9, "#4e1c20", opacity=0.8, mist="#8a3a34", mist_opacity=0.35)
+    far = m.mountains(s, rng, 600, 260, 7, "#46181c", stroke=INK, peaky=0.5, mist="#7a2e2c", mist_opacity=0.4)
     m.mountain_shading(s, far, "#7a2a2a", 0.5, depth=130)
-    m.mountains(s, rng, 760, 140, 10, "#3a1518", stroke=INK)
+    m.mountains(s, rng, 760, 140, 10, "#3a1518", stroke=INK, mist="#6a2428", mist_opacity=0.45)
     m.ground(s, 900, 40, "#341416", "#1e0a0c", rng)
     dead_pine(s, 110, 1)
     dead_pine(s, 1810, -1)
     # the rope hangs above the board window, from one dead pine to the other
-    s.path("M 230 160 Q 960 280 1690 160", stroke="#c8b090", width=LINE)
+    s.path("M 230 92 Q 960 172 1690 92", stroke="#c8b090", width=LINE)
     for k in range(11):
         t = (k + 0.5) / 11
         x = 230 + 1460 * t
-        y = 160 + 240 * t * (1 - t) + 3
+        y = 92 + 160 * t * (1 - t) + 3
         if v == 2 and k in (2, 6, 7):
             continue   # torn away by the wind
-        m.talisman(s, x, y, 36, 82, ex.uniform(-12, 12) * (1 + v), paper="#d8bc5c", mark="#b8322a")
+        m.talisman(s, x, y, 30, 68, ex.uniform(-12, 12) * (1 + v), paper="#d8bc5c", mark="#b8322a")
     for x, y in ((420, 1000), (1500, 1010)):
         s.ellipse(x, y, 110, 40, fill="#4a2426", stroke=INK)
         s.path("M %d %d q 20 -14 40 0 q 12 16 -10 22 q -26 4 -30 -22 Z" % (x - 30, y - 12),
@@ -336,7 +337,7 @@ def c8(v):
     storm_sky(s, ex, v, "#2a0c10")
     if v >= 1:
         m.rain(s, ex, 60 * v, "#d6452f", slant=0.25, opacity=0.35)
-    finish(s, rng, v, grain="#000000", edge="#1a0808", vig="#080000", vig_base=0.12)
+    finish(s, rng, v, grain="#2a0c10", edge="#2a0c10", vig="#1e0709", vig_base=0.12)
     return s
 
 
@@ -352,18 +353,24 @@ def c9(v):
                           opacity=0.95)
     m.mountain_shading(s, pts, "#7c6a98", 0.4)
     m.ground(s, 880, 30, "#c8c08a", "#a6a070", rng)
-    s.path("M 820 1090 Q 900 980 940 900 L 980 900 Q 1040 980 1120 1090 Z", fill="#ecdcb4",
+    # the way home winds from the front of the page to the lit village on the left
+    s.path("M 760 1090 Q 700 1010 560 985 Q 420 962 330 952 L 352 940 Q 470 944 610 960 "
+           "Q 860 990 1000 1090 Z", fill=s.linear(0, 940, 0, 1090, [(0, "#d9c7a1"), (1, "#c9b089")]),
            stroke=INK)
+    s.path("M 820 1080 Q 760 1020 640 996 M 520 972 Q 450 962 400 956", stroke="#a8906a", width=DETAIL,
+           opacity=0.8)
+    pebbles = [(700 + rng.uniform(-60, 120), rng.uniform(1010, 1070), rng.uniform(3, 6)) for _ in range(8)]
+    s.path(m.many_dots(pebbles), fill="#a8906a", opacity=0.8)
     for x in (160, 1760):
         m.hanok(s, x, 930, 320, 260, "#5a5470", "#f2dcb6", "#7a4a2e", "#f6d36b", rng)
     m.pine(s, 420, 1060, 400, 0.1, "#4f6f62", "#8a5238", rng)
     m.pine(s, 1500, 1060, 360, -0.1, "#4f6f62", "#8a5238", rng)
-    for x, y, sz, f in ((1250, 200, 70, 1), (1390, 260, 56, 1), (560, 230, 62, -1)):
+    for x, y, sz, f in ((1280, 110, 64, 1), (1400, 150, 52, 1), (560, 120, 58, -1)):
         m.crane_flying(s, x, y, sz, flip=f)
     if v >= 1:
-        m.cloud(s, 720, 200, 420, 110, "#a898b4", opacity=0.85 if v == 1 else 0.95)
+        m.cloud(s, 720, 150, 420, 100, "#a898b4", opacity=0.85 if v == 1 else 0.95)
         if v == 2:
-            m.cloud(s, 960, 250, 380, 100, "#9a8aa8", opacity=0.95)
+            m.cloud(s, 1000, 185, 380, 90, "#9a8aa8", opacity=0.95)
     storm_sky(s, ex, v, "#a898b8")
     if v == 2:
         m.wind(s, ex, 10, "#fbf6ea", 0.45)
@@ -415,7 +422,7 @@ def b2(v):
     s = new_page("#5e3446", v)
     rng, ex = rng_for("b2"), rng_for("b2-storm")
     m.sky(s, [(0, "#d8a890"), (0.5, "#f1d2b0"), (1, "#f4e0c4")])
-    m.cloud_band(s, rng, 260, "#f8e4cc", 4, opacity=0.8)
+    m.cloud_band(s, rng, 190, "#f8e4cc", 4, opacity=0.8)
     far = m.mountains(s, rng, 640, 180, 8, "#c8a0a0", opacity=0.9)
     m.mountain_shading(s, far, "#9a6a74", 0.4)
     for x in (140, 420, 1500, 1780):
@@ -425,7 +432,7 @@ def b2(v):
     s.path(" ".join("M %d %d l %d 0" % (rng.randint(0, W), rng.randint(910, 1070), rng.randint(40, 120))
                     for _ in range(16)), stroke="#f6d36b", width=DETAIL, opacity=0.8)
     # two strings of lanterns sagging across the top
-    for y0, sag, n, r in ((40, 110, 9, 30), (0, 70, 6, 24)):
+    for y0, sag, n, r in ((30, 60, 9, 30), (0, 45, 6, 24)):
         s.path("M -20 %d Q 960 %d 1940 %d" % (y0, y0 + sag * 2, y0), stroke=INK, width=DETAIL)
         for k in range(n):
             t = (k + 0.5) / n
@@ -450,13 +457,13 @@ def b3(v):
     m.sky(s, [(0, "#c4d6bc"), (0.5, "#d7e3cf"), (1, "#e6ecd8")])
     far = m.mountains(s, rng, 620, 360, 6, "#b4c8ae", stroke=None, peaky=0.9, opacity=0.9)
     m.mountain_shading(s, far, "#7f9a80", 0.5, depth=170)
-    m.cloud_band(s, rng, 420, "#f4f6ec", 4, opacity=0.8)
+    m.cloud_band(s, rng, 180, "#f4f6ec", 4, opacity=0.8)
     near = m.mountains(s, rng, 760, 300, 5, "#8fb08a", stroke=INK, peaky=0.8)
     m.mountain_shading(s, near, "#5d7d62", 0.6, depth=160)
-    m.waterfall(s, 250, 520, 900, 60)
-    m.waterfall(s, 1700, 470, 880, 50)
+    m.waterfall(s, 170, 520, 900, 54)
+    m.waterfall(s, 1760, 470, 880, 46)
     m.ground(s, 900, 40, "#6f8f70", "#5d7d62", rng)
-    m.cloud_band(s, rng, 880, "#f4f6ec", 5, opacity=0.9, avoid_board=False)
+    m.cloud_band(s, rng, 975, "#f4f6ec", 5, opacity=0.9, avoid_board=False)
     for x, h, lean in ((80, 460, 0.15), (1860, 520, -0.14)):
         m.pine(s, x, 1060, h, lean, "#4f7a52", "#8a5238", rng)
     s.path("M 1200 1090 L 1260 990 Q 1420 950 1600 990 L 1680 1090 Z", fill="#8a8478", stroke=INK)
@@ -477,7 +484,8 @@ CHAPTERS = [("c1", c1), ("c2", c2), ("c3", c3), ("c4", c4), ("c5", c5), ("c6", c
 
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                                             "..", "..", "..", "resources", "Image", "backgrounds")
     only = sys.argv[2:] or None
     for key, fn in CHAPTERS:
         if only and key not in only:

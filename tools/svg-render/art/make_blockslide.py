@@ -3,7 +3,7 @@
 their highlight overlays and selection frames, the four slide arrows, the heroine's
 top-down frames, the goal marker, petals and the four chapter pictures.
 
-    python3 make_blockslide.py [OUT_DIR]     (default: the folder above this one)
+    python3 make_blockslide.py [OUT_DIR]     (default: resources/Image/blockslide)
 
 One cell is 256 units. A piece of n cells along its length is n x 256 long, so the board
 builder's sizing (tile width x n / picture width) gives it exactly n cells. Every piece
@@ -17,13 +17,13 @@ import os
 import re
 import sys
 
-sys.dont_write_bytecode = True   # keep the resource folder free of caches
+sys.dont_write_bytecode = True   # no caches beside the scripts
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "..", "backgrounds", "src"))
+sys.path.insert(0, HERE)
 
 import motifs as m  # noqa: E402
-from svgkit import INK, Svg, Tone, flower_d, leaf_d, many_dots, mix, petal_d, rng_for  # noqa: E402
+from svgkit import INK, PaintedSvg, Tone, flower_d, leaf_d, many_dots, mix, petal_d, rng_for  # noqa: E402
 
 CELL = 256
 LW = 6          # outline in the sprite canvas (4 design px at the size drawn)
@@ -184,10 +184,10 @@ def chest(s, n):
 def bar(n, vertical):
     L = n * CELL
     if not vertical:
-        s = Svg(L, CELL)
+        s = PaintedSvg(L, CELL)
         chest(s, n)
         return s
-    s = Svg(CELL, L)
+    s = PaintedSvg(CELL, L)
     # the same chest turned a quarter: its top edge becomes the left, so the light stays top-left
     s.group_open("translate(0,%d) rotate(-90)" % L)
     chest(s, n)
@@ -198,7 +198,7 @@ def bar(n, vertical):
 def square():
     """The 2 x 2 square: a stone platform of sauce jars (jangdokdae) seen from above."""
     S = 2 * CELL
-    s = Svg(S, S)
+    s = PaintedSvg(S, S)
     shadow(s, S / 2, S - GAP - 6, S / 2 - 30, 14)
     s.rect(GAP, GAP, S - 2 * GAP, S - 2 * GAP, rx=26,
            fill=s.linear(0, 0, S, S, [(0, "#c9bfae"), (1, "#9c907e")]), stroke=INK, width=LW)
@@ -235,7 +235,7 @@ def cloud_shape(cx, cy, r, puff=0.0, stretch=1.0):
 
 
 def cloud_frame(puff=0.0, stretch=1.0, dx=0.0, trails=0):
-    s = Svg(CELL, CELL)
+    s = PaintedSvg(CELL, CELL)
     cx, cy, r = CELL / 2 + dx, CELL / 2 + 6, 104
     shadow(s, CELL / 2, 216, 86, 14)
     d = cloud_shape(cx, cy, r, puff, stretch)
@@ -259,7 +259,7 @@ def cloud_frame(puff=0.0, stretch=1.0, dx=0.0, trails=0):
 def overlay(w, h, room_shape=False):
     """What flashes over a piece when it is chosen and then fades: a warm paper-white wash
     with a gold rim. Half transparent, so the piece shows through even at full strength."""
-    s = Svg(w, h)
+    s = PaintedSvg(w, h)
     if room_shape:
         s.path(wall_d(), fill=GOLD_LIGHT, stroke=GOLD, width=LW, opacity=0.75)
         s.rect(GAP + WALL, GAP + WALL, CELL - 2 * (GAP + WALL), CELL - 2 * (GAP + WALL) + WALL,
@@ -272,7 +272,7 @@ def overlay(w, h, room_shape=False):
 
 def select_frame(w, h):
     """The selection frame: a gold brush border with ink corner ticks, clear inside."""
-    s = Svg(w, h)
+    s = PaintedSvg(w, h)
     s.rect(3, 3, w - 6, h - 6, rx=18, fill=None, stroke=INK, width=LW + 8)
     s.rect(3, 3, w - 6, h - 6, rx=18, fill=None, stroke=GOLD_LIGHT, width=8)
     ticks = []
@@ -285,7 +285,7 @@ def select_frame(w, h):
 
 def arrow(direction):
     """A seal-red brush arrow on a paper disc (128 x 128), pointing one way."""
-    s = Svg(128, 128)
+    s = PaintedSvg(128, 128)
     s.circle(64, 66, 54, fill=INK, opacity=0.18)
     s.circle(64, 62, 54, fill=s.radial(48, 44, 80, [(0, HANJI_LIGHT), (1, HANJI_AGED)]), stroke=INK,
              width=LW)
@@ -302,17 +302,19 @@ def arrow(direction):
 # Figure inside x 48..208, y 32..216 of the 256 canvas. Her face is toward the viewer's
 # bottom in the front frames and toward the left in the side frames.
 
-def tisa_front(step, goal=None, blink=False):
-    """Walking down the screen (facing the viewer's bottom). step: -1, 0, 1 (which foot leads)."""
-    s = Svg(CELL, CELL)
+def tisa_front(step, goal=None, blink=False, bob=0):
+    """Walking down the screen (facing the viewer's bottom). step: -1, 0, 1 (which foot
+    leads); bob lifts the body (not the feet) on the passing frames."""
+    s = PaintedSvg(CELL, CELL)
     cx = 128
     shadow(s, cx, 200, 58, 14)
-    # feet peeking below the skirt
+    # feet peeking below the skirt: the leading foot well out, the other tucked back
     for side in (-1, 1):
-        fy = 196 + (10 if step == side else 0) - (6 if step == -side else 0)
+        fy = 196 + (16 if step == side else 0) - (10 if step == -side else 0)
         s.ellipse(cx + side * 20, fy, 11, 14, fill="#5a3a2e", stroke=INK, width=LW)
-    # the skirt: a wide bell seen from above
-    sway = 4 * step
+    s.group_open("translate(0 %d)" % bob)
+    # the skirt: a wide bell seen from above, its hem swinging with the legs
+    sway = 10 * step
     s.path("M %s Q %s %s Q %s %s Q %s %s Z" % (P(cx - 40, 120), P(cx - 66 + sway, 186), P(cx + sway, 196),
                                                 P(cx + 66 + sway, 186), P(cx + 40, 120), P(cx, 110), P(cx - 40, 120)),
            fill=s.linear(0, 110, 0, 200, [(0, "#d8484f"), (1, "#a8282f")]), stroke=INK, width=LW)
@@ -321,7 +323,7 @@ def tisa_front(step, goal=None, blink=False):
            stroke="#8c1f26", width=DW)
     # arms swinging
     for side in (-1, 1):
-        swing = 10 * step * side
+        swing = 18 * step * side
         s.path("M %s q %d %d %d %d" % (P(cx + side * 36, 104), side * 14, 20 + swing, side * 10, 40 + swing),
                stroke=INK, width=18 + 2 * LW)
         s.path("M %s q %d %d %d %d" % (P(cx + side * 36, 104), side * 14, 20 + swing, side * 10, 40 + swing),
@@ -344,32 +346,35 @@ def tisa_front(step, goal=None, blink=False):
     else:
         s.path(many_dots([(cx - 14, 92, 5), (cx + 14, 92, 5)]), fill=INK)
     s.path("M %s q 8 -14 22 -16" % P(cx - 26, 46), stroke=HIGHLIGHT, width=DW + 1, opacity=0.5)
-    braid = "M %s q %d 20 %d 44" % (P(cx + 30, 72), 16 + 2 * step, 14 + 3 * step)
+    braid = "M %s q %d 20 %d 44" % (P(cx + 30, 72), 16 + 6 * step, 14 + 12 * step)
     s.path(braid, stroke=INK, width=14 + 2 * LW)
     s.path(braid, stroke=HAIR, width=14)
-    bx, by = cx + 44 + 3 * step, 118
+    bx, by = cx + 44 + 12 * step, 118
     s.path("M %s l -12 10 l 24 0 Z" % P(bx, by), fill=SKIRT, stroke=INK, width=DW)
+    s.group_close()
     if goal:
         _sparkles(s, goal)
     return s
 
 
-def tisa_side(step):
+def tisa_side(step, bob=0):
     """Walking left along the screen, seen from above (mirrored by the game to walk right)."""
-    s = Svg(CELL, CELL)
+    s = PaintedSvg(CELL, CELL)
     cy = 128
     shadow(s, 132, 196, 60, 14)
-    # feet
+    # feet: one reaching forward, one pushing back, in turn
     for k in (-1, 1):
-        fx = 120 + k * 22 * step if step else 120 + k * 4
+        fx = 120 + k * 32 * step if step else 120 + k * 4
         s.ellipse(fx - 8, 176 + k * 10, 14, 9, fill="#5a3a2e", stroke=INK, width=LW)
-    # skirt bell, trailing a little behind
-    s.path("M %s Q %s %s Q %s %s Q %s %s Z" % (P(104, 96), P(80, 150), P(100, 188), P(150, 196),
-                                                P(176, 150 + 4 * step), P(150, 100), P(104, 96)),
+    s.group_open("translate(0 %d)" % bob)
+    # skirt bell, trailing a little behind, its hem swinging with the legs
+    s.path("M %s Q %s %s Q %s %s Q %s %s Z" % (P(104, 96), P(80 - 8 * step, 150), P(100 - 10 * step, 188),
+                                                P(150 - 6 * step, 196), P(176 + 8 * step, 150 + 6 * step),
+                                                P(150, 100), P(104, 96)),
            fill=s.linear(0, 96, 0, 196, [(0, "#d8484f"), (1, "#a8282f")]), stroke=INK, width=LW)
     s.path("M 118 116 q -10 30 -6 62 M 140 114 q 6 30 2 64", stroke="#8c1f26", width=DW)
     # the near arm swinging
-    swing = 14 * step
+    swing = 22 * step
     s.path("M %s q %d 16 %d 36" % (P(124, 100), -10 - swing, -16 - swing), stroke=INK, width=18 + 2 * LW)
     s.path("M %s q %d 16 %d 36" % (P(124, 100), -10 - swing, -16 - swing), stroke=JACKET, width=18)
     s.circle(108 - swing, 138, 9, fill=SKIN, stroke=INK, width=DW)
@@ -378,9 +383,9 @@ def tisa_side(step):
            fill=s.linear(0, 76, 0, 120, [(0, "#f8d478"), (1, JACKET)]), stroke=INK, width=LW)
     s.path("M 110 96 l -14 10 M 110 96 l -8 18", stroke=SKIRT, width=LW)
     # braid trailing behind her (to the right), swinging
-    s.path("M %s q 40 %d 74 %d" % (P(150, 58), 6 + 6 * step, -4 - 6 * step), stroke=INK, width=16 + 2 * LW)
-    s.path("M %s q 40 %d 74 %d" % (P(150, 58), 6 + 6 * step, -4 - 6 * step), stroke=HAIR, width=16)
-    s.path("M %s l 14 -12 l 0 24 Z" % P(222, 54 - 6 * step), fill=SKIRT, stroke=INK, width=DW)
+    s.path("M %s q 40 %d 70 %d" % (P(150, 58), 6 + 14 * step, -4 - 16 * step), stroke=INK, width=16 + 2 * LW)
+    s.path("M %s q 40 %d 70 %d" % (P(150, 58), 6 + 14 * step, -4 - 16 * step), stroke=HAIR, width=16)
+    s.path("M %s l 14 -12 l 0 24 Z" % P(218, 54 - 16 * step), fill=SKIRT, stroke=INK, width=DW)
     # head, face toward the left
     s.circle(130, 56, 40, fill=HAIR, stroke=INK, width=LW)
     s.path("M 104 26 Q 80 40 84 58 L 78 64 L 86 68 Q 90 86 112 88 Q 124 58 104 26 Z", fill=SKIN,
@@ -388,6 +393,7 @@ def tisa_side(step):
     s.circle(98, 54, 5, fill=INK)
     s.circle(96, 70, 5, fill="#f0a0a0", opacity=0.8)
     s.path("M 120 28 q 14 -8 28 -4", stroke=HIGHLIGHT, width=DW + 1, opacity=0.5)
+    s.group_close()
     return s
 
 
@@ -410,7 +416,7 @@ def _sparkles(s, k):
 
 def goal(frame):
     """A round moon-gate seen from above, gold light breathing inside it."""
-    s = Svg(CELL, CELL)
+    s = PaintedSvg(CELL, CELL)
     glow = [0.55, 0.75, 0.95, 0.75][frame]
     s.circle(128, 128, 110, fill=s.radial(128, 128, 110, [(0, GOLD_LIGHT, glow), (0.7, GOLD_LIGHT, glow * 0.4),
                                                           (1, GOLD_LIGHT, 0)]))
@@ -435,15 +441,21 @@ PETAL_COLOURS = ["#d97a93", "#f3c1cf", "#d97a93", "#f3c1cf"]
 
 
 def petal(k):
-    s = Svg(64, 64)
-    s.path(petal_d(32, 52, 38, [0, 25, -30, 60][k]), fill=PETAL_COLOURS[k], stroke=INK, width=3)
-    s.path("M 32 46 l %d -16" % ([0, 4, -4, 7][k]), stroke=HIGHLIGHT, width=2, opacity=0.6)
+    s = PaintedSvg(64, 64)
+    ang = [0, 25, -30, 60][k]
+    size = 34
+    # the petal's tip placed so its middle sits on the canvas centre, whatever its turn
+    sa, ca = math.sin(math.radians(ang)), math.cos(math.radians(ang))
+    tx, ty = 32 - 0.58 * size * sa, 32 + 0.58 * size * ca
+    s.path(petal_d(tx, ty, size, ang), fill=PETAL_COLOURS[k], stroke=INK, width=3)
+    s.path("M %s l %s" % (P(tx + 0.3 * size * sa, ty - 0.3 * size * ca), P(0.4 * size * sa, -0.4 * size * ca)),
+           stroke=HIGHLIGHT, width=2, opacity=0.6)
     return s
 
 
 def petal_cluster(k):
     """A loose drift of petals (640 x 360) that a petal sprite carries down the screen."""
-    s = Svg(640, 360)
+    s = PaintedSvg(640, 360)
     rng = rng_for("cluster%d" % k)
     d1, d2 = [], []
     for i in range(10):
@@ -519,12 +531,12 @@ def chapter_picture(k):
 
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..")
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "..", "..", "resources", "Image", "blockslide")
     pics = {}
-    pics["room"] = Svg(CELL, CELL)
+    pics["room"] = PaintedSvg(CELL, CELL)
     room(pics["room"])
     for k in range(4):
-        s = Svg(CELL, CELL)
+        s = PaintedSvg(CELL, CELL)
         bamboo_room(s, k)
         pics["bamboo_%d" % k] = s
     for n in (2, 3, 4):
@@ -550,8 +562,8 @@ def main():
     pics["tisa/idle_0"] = tisa_front(0)
     pics["tisa/idle_1"] = tisa_front(0, blink=True)
     for i, st in enumerate((1, 0, -1, 0)):
-        pics["tisa/front_%d" % i] = tisa_front(st)
-        pics["tisa/side_%d" % i] = tisa_side(st)
+        pics["tisa/front_%d" % i] = tisa_front(st, bob=0 if st else -4)
+        pics["tisa/side_%d" % i] = tisa_side(st, bob=0 if st else -4)
     for i in range(6):
         pics["tisa/goal_%d" % i] = tisa_front(0, goal=i + 1, blink=(i == 5))
     for i in range(4):

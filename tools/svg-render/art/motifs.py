@@ -1,6 +1,6 @@
 """Painted motifs shared by the backgrounds and the block-slide chapter pictures.
 
-Each motif draws into an Svg and keeps its shape count small: strokes of one kind
+Each motif draws into a PaintedSvg and keeps its shape count small: strokes of one kind
 (rain, snow, needles, tile lines) are gathered into one path.
 """
 
@@ -25,20 +25,32 @@ def glow_disk(s, cx, cy, r, col, glow, glow_r=3.0, outline=True):
 
 
 def mountains(s, rng, base, amp, n, fill, stroke=None, opacity=None, x0=-60, x1=W + 60,
-              peaky=0.0, bottom=H):
+              peaky=0.0, bottom=H, mist=HIGHLIGHT, mist_opacity=0.38):
+    """A ridge closed down to the bottom, with a band of mist along its foot so the next
+    layer in front stands off it (mist=None for none)."""
     pts = ridge(rng, x0, x1, base, amp, n, peaky)
     s.path(smooth_closed_to_bottom(pts, bottom), fill=fill, stroke=stroke, opacity=opacity)
+    if mist:
+        top, low = base - amp * 0.45, base + amp * 0.35
+        s.rect(-10, top, W + 20, low - top,
+               fill=s.linear(0, top, 0, low, [(0, mist, 0), (0.35, mist, mist_opacity * 0.6), (0.65, mist, mist_opacity), (1, mist, 0)]))
     return pts
 
 
 def mountain_shading(s, pts, col, opacity=0.35, depth=90):
-    """Soft folk-painting ridge strokes fanning down from each peak."""
+    """Soft folk-painting ridge strokes fanning down from each peak (a point higher than
+    both its neighbours), longer on the side of the longer slope."""
     segs = []
-    for i in range(1, len(pts) - 1, 2):
+    for i in range(1, len(pts) - 1):
         x, y = pts[i]
+        if not (y < pts[i - 1][1] and y < pts[i + 1][1]):
+            continue
+        left = x - pts[i - 1][0]
+        right = pts[i + 1][0] - x
         for k in (-1.0, -0.45, 0.45, 1.0):
-            segs.append("M %s q %s %s" % (P(x + k * 10, y + 18), P(k * 34, depth * 0.45),
-                                          P(k * 70, depth)))
+            reach = (left if k < 0 else right) / max(left, right, 1)
+            segs.append("M %s q %s %s" % (P(x + k * 10, y + 18), P(k * 34 * reach, depth * 0.45),
+                                          P(k * 70 * reach, depth * (0.6 + 0.4 * reach))))
     s.path(" ".join(segs), fill=None, stroke=col, width=DETAIL, opacity=opacity)
 
 
@@ -363,11 +375,13 @@ def birds(s, rng, count, box, col=INK, size=22):
     s.path(" ".join(d), stroke=col, width=LINE)
 
 
-def paper_grain(s, rng, col="#7a5a3a", count=160, opacity=0.07):
-    """Faint fibres and blotches of mulberry paper over the whole page."""
+def paper_grain(s, rng, col="#7a5a3a", count=260, opacity=0.07):
+    """Mulberry paper over the whole page: soft washes where the colour pooled, short fibres
+    and a few long curling kozo fibres."""
     for _ in range(5):
-        s.circle(rng.uniform(0, W), rng.uniform(0, H), rng.uniform(200, 420), fill=col,
-                 opacity=opacity * 0.35)
+        x, y, r = rng.uniform(0, W), rng.uniform(0, H), rng.uniform(260, 520)
+        s.circle(x, y, r, fill=s.radial(x, y, r, [(0, col, opacity * 0.9), (0.6, col, opacity * 0.4),
+                                                  (1, col, 0)]))
     segs = []
     for _ in range(count):
         x, y = rng.uniform(0, W), rng.uniform(0, H)
@@ -375,7 +389,18 @@ def paper_grain(s, rng, col="#7a5a3a", count=160, opacity=0.07):
         ln = rng.uniform(6, 22)
         segs.append((x, y, x + math.cos(a) * ln, y + math.sin(a) * ln))
     # barely there: fibres of the paper, never scratches on the picture
-    s.path(many_lines(segs), stroke=col, width=DETAIL, opacity=opacity * 0.5)
+    s.path(many_lines(segs), stroke=col, width=DETAIL, opacity=opacity * 0.8)
+    curls = []
+    for _ in range(28):
+        x, y = rng.uniform(0, W), rng.uniform(0, H)
+        a = rng.uniform(0, 2 * math.pi)
+        ln = rng.uniform(40, 90)
+        curls.append("M %s q %s %s" % (P(x, y), P(math.cos(a + 0.8) * ln * 0.6, math.sin(a + 0.8) * ln * 0.6),
+                                       P(math.cos(a) * ln, math.sin(a) * ln)))
+    s.path(" ".join(curls), stroke=col, width=1.5, opacity=opacity * 0.9)
+    # the light paper showing through: a few pale flecks
+    flecks = [(rng.uniform(0, W), rng.uniform(0, H), rng.uniform(2, 5)) for _ in range(40)]
+    s.path(many_dots(flecks), fill=HIGHLIGHT, opacity=0.25)
 
 
 def vignette(s, col, strength):
@@ -525,16 +550,35 @@ def lantern(s, x, y, r, body="#e4572e", glow="#ffb35a", rib="#8a2a1a"):
     s.path("M %s l 0 %s" % (P(x, y + r), fmt(r * 0.6)), stroke=body, width=LINE)
 
 
-def waterfall(s, x, top, bottom, w, col="#eef6f4", line="#9cc9d6"):
-    s.path("M %s Q %s %s L %s Q %s %s Z" % (P(x - w / 2, top), P(x - w * 0.7, (top + bottom) / 2),
-                                            P(x - w * 0.6, bottom), P(x + w * 0.6, bottom),
-                                            P(x + w * 0.7, (top + bottom) / 2), P(x + w / 2, top)),
-           fill=col, stroke=INK)
-    streaks = " ".join("M %s l %s" % (P(x - w * 0.35 + k * w * 0.18, top + 30 + (k % 3) * 40),
-                                      P(-k * 1.5, (bottom - top) * 0.35))
-                       for k in range(5))
-    s.path(streaks, stroke=line, width=DETAIL)
-    s.ellipse(x, bottom, w * 1.1, w * 0.25, fill=col, stroke=INK)
+def waterfall(s, x, top, bottom, w, col="#eef6f4", line="#9cc9d6", rock="#6f7a6c"):
+    """A waterfall pouring from a cleft in the rock: dark rock lips on both sides, the water
+    widening and paling as it falls, broken streaks, and spray rising where it lands."""
+    h = bottom - top
+    # the cleft: rock either side of the water
+    s.path("M %s Q %s %s L %s L %s Q %s %s Z" % (P(x - w * 1.4, top - 30), P(x - w * 0.5, top - 50),
+                                                 P(x - w * 0.45, top), P(x - w * 0.8, bottom - h * 0.3),
+                                                 P(x - w * 1.7, bottom - h * 0.2), P(x - w * 1.9, top + h * 0.2),
+                                                 P(x - w * 1.4, top - 30)), fill=rock, stroke=INK)
+    s.path("M %s Q %s %s L %s L %s Q %s %s Z" % (P(x + w * 1.3, top - 40), P(x + w * 0.5, top - 44),
+                                                 P(x + w * 0.45, top), P(x + w * 0.75, bottom - h * 0.35),
+                                                 P(x + w * 1.6, bottom - h * 0.25), P(x + w * 1.8, top + h * 0.1),
+                                                 P(x + w * 1.3, top - 40)), fill=mix(rock, "#000000", 0.12),
+           stroke=INK)
+    water = s.linear(0, top, 0, bottom, [(0, line), (0.35, col), (1, HIGHLIGHT)])
+    s.path("M %s Q %s %s L %s Q %s %s Z" % (P(x - w * 0.45, top), P(x - w * 0.6, top + h * 0.5),
+                                            P(x - w * 0.8, bottom), P(x + w * 0.8, bottom),
+                                            P(x + w * 0.6, top + h * 0.5), P(x + w * 0.45, top)),
+           fill=water, stroke=INK, width=DETAIL)
+    streaks = []
+    for k in range(7):
+        sx = x - w * 0.35 + k * w * 0.12
+        y0 = top + 20 + (k * 37) % 90
+        ln = h * (0.25 + 0.08 * (k % 3))
+        streaks.append("M %s q %s %s" % (P(sx, y0), P(-3 + k % 2 * 6, ln * 0.5), P(-k * 0.8, ln)))
+    s.path(" ".join(streaks), stroke=line, width=DETAIL)
+    # spray where it lands
+    s.ellipse(x, bottom, w * 1.8, w * 0.6, fill=s.radial(x, bottom, w * 1.8, [(0, HIGHLIGHT, 0.9), (1, HIGHLIGHT, 0)]))
+    s.ellipse(x, bottom, w * 1.1, w * 0.25, fill=col, stroke=INK, width=DETAIL)
 
 
 def tiger(s, x, y, size, fur="#d9963e", stripe="#3b2a20", flip=1):
