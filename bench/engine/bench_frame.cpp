@@ -15,6 +15,10 @@
 #include "engine/core/resources.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text.h"
+#include "engine/platform/input.h"
+#include "engine/scene/builders.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 
 using namespace tisa::engine;
 
@@ -47,16 +51,33 @@ void Populate(World& world) {
   }
   GameObject* canvas = world.CreateObject("Canvas", nullptr, true);
   canvas->AddComponent<Canvas>();
-  static_cast<RectTransform*>(canvas->transform())->SetSizeDelta({1920, 1080});
+  canvas->rectTransform()->SetSizeDelta({1920, 1080});
   for (int i = 0; i < 40; ++i) {
     GameObject* o = world.CreateObject("t" + std::to_string(i), canvas->transform(), true);
-    static_cast<RectTransform*>(o->transform())->Anchor({0.5f, 0.5f}, {float(i % 4) * 440 - 660, float(i / 4) * 96 - 430}, {420, 60});
+    o->rectTransform()->Anchor({0.5f, 0.5f}, {float(i % 4) * 440 - 660, float(i / 4) * 96 - 430}, {420, 60});
     auto* t = o->AddComponent<Text>();
     std::string line = "Moves left ";
     line += std::to_string(i);
     line += " · 남은 횟수";
     t->SetText(line);
     t->fontSize = 30;
+  }
+  // Forty buttons under the pointer, so hover and press are part of the frame.
+  for (int i = 0; i < 40; ++i) {
+    MakeButton(canvas, "b" + std::to_string(i), Box::At(float(i % 8) * 220 - 770, float(i / 8) * 100 - 200, 200, 80),
+               "Image/p" + std::to_string(i % 6), [] {});
+  }
+}
+
+// The pointer sweeps across the screen every frame and presses, drags and lets go every
+// 30 frames, as a player hovering over rooms and dragging them does.
+void MovePointer(World& world, int frame) {
+  Input& input = world.input();
+  Vector2 at{float((frame * 37) % 1920), float(300 + (frame * 11) % 480)};
+  switch (frame % 30) {
+    case 0: input.PointerDown(-1, at); break;
+    case 8: input.PointerUp(-1, at); break;
+    default: input.PointerMove(-1, at); break;
   }
 }
 
@@ -89,8 +110,14 @@ int main(int argc, char** argv) {
     Vector2 p = WorldToScreen(s->transform()->position());
     direct.push_back({app.renderer().pictures().Get(*s->sprite, 96, 96), {p.x - 48, 1080 - p.y - 48, 96, 96}});
   }
+  for (Image* b : app.world().FindObjectsOfType<Image>()) {
+    Rect wr = b->rectTransform()->WorldRect();
+    Vector2 c = wr.center();
+    direct.push_back({app.renderer().pictures().Get(*b->sprite, wr.width, wr.height),
+                      {c.x + 960 - wr.width / 2, 540 - c.y - wr.height / 2, wr.width, wr.height}});
+  }
   for (Text* t : app.world().FindObjectsOfType<Text>()) {
-    Rect wr = static_cast<RectTransform*>(t->transform())->WorldRect();
+    Rect wr = t->rectTransform()->WorldRect();
     Vector2 size = t->renderedSize();
     Vector2 c = wr.center();
     direct.push_back({t->renderedTexture(), {c.x + 960 - size.x / 2, 540 - c.y - size.y / 2, size.x, size.y}});
@@ -98,6 +125,7 @@ int main(int argc, char** argv) {
   SDL_Renderer* r = app.renderer().sdl();
   for (int f = 0; f < frames; ++f) {
     auto t0 = std::chrono::steady_clock::now();
+    MovePointer(app.world(), f);
     app.RunFrame();
     auto t1 = std::chrono::steady_clock::now();
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
@@ -109,7 +137,7 @@ int main(int argc, char** argv) {
     floorMs.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
   }
   double e = Median(engineMs), fl = Median(floorMs);
-  std::printf("frame of 300 sprites + 40 labels: engine %.2f ms, direct drawing %.2f ms, ratio %.2f (budget 1.5)\n", e, fl,
+  std::printf("frame of 300 sprites + 40 labels + 40 buttons, pointer moving and dragging: engine %.2f ms, direct drawing %.2f ms, ratio %.2f (budget 1.5)\n", e, fl,
               e / fl);
   return 0;
 }

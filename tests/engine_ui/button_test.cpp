@@ -144,3 +144,18 @@ TEST(CheckImage, AHiddenMarkLetsThePointerThrough) {
   mark->SetChecked(false);
   EXPECT_EQ(world.eventSystem().RaycastAt({960, 540}), under);
 }
+
+TEST(PointerHits, ReuseTheDrawnOrderOnlyWhileTheTreeKeepsItsShape) {
+  World w;
+  GameObject* canvas = MakeCanvas(w);
+  GameObject* below = MakeBox(w, "Below", canvas, {0, 0}, {200, 200});
+  w.eventSystem().ShareDrawList(CollectDrawList(w), w.treeVersion());  // as the renderer does after drawing
+  Vector2 centre = ScreenCentre(below);
+  EXPECT_EQ(w.eventSystem().RaycastAt(centre), below);
+  GameObject* above = MakeBox(w, "Above", canvas, {0, 0}, {200, 200});  // a pop-up opens on top
+  EXPECT_EQ(w.eventSystem().RaycastAt(centre), above) << "a new object is hit at once, not after the next draw";
+  w.DestroyImmediate(above);
+  EXPECT_EQ(w.eventSystem().RaycastAt(centre), below) << "a destroyed object is never hit";
+  below->transform()->SetLocalPosition({600, 0, 0});
+  EXPECT_EQ(w.eventSystem().RaycastAt(centre), nullptr) << "positions are read live";
+}

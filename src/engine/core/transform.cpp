@@ -62,6 +62,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
   }
   OnParentChanged();
+  gameObject()->world().MarkTreeChanged();
   if (wasActive != gameObject()->activeInHierarchy()) gameObject()->world().RefreshActivation(gameObject());
 }
 
@@ -82,6 +83,7 @@ void Transform::SetSiblingIndex(int index) {
   s.erase(std::remove(s.begin(), s.end(), this), s.end());
   index = std::clamp(index, 0, int(s.size()));
   s.insert(s.begin() + index, this);
+  gameObject()->world().MarkTreeChanged();
 }
 
 void Transform::SetAsLastSibling() {

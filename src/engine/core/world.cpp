@@ -54,6 +54,7 @@ bool World::HasCurrent() { return current_ != nullptr; }
 // ---------------------------------------------------------------- objects
 
 GameObject* World::CreateObject(std::string name, Transform* parent, bool ui) {
+  MarkTreeChanged();
   auto* object = new GameObject(*this, NextId(), std::move(name));
   objects_.push_back(object);
   alive_.insert(object->id());
@@ -206,6 +207,7 @@ std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) con
 // ---------------------------------------------------------------- lifecycle
 
 void World::OnComponentAdded(Component* component) {
+  MarkTreeChanged();
   components_.push_back(component);
   alive_.insert(component->id());
   GameObject* o = component->gameObject();
@@ -225,6 +227,7 @@ void World::QueueActivation(GameObject* object) {
 }
 
 void World::RefreshActivation(GameObject* root) {
+  MarkTreeChanged();
   if (suspended_ > 0) {
     QueueActivation(root);
     return;
@@ -253,6 +256,7 @@ void World::ActivateTree(GameObject* object, bool parentActive) {
 }
 
 void World::OnEnabledChanged(Component* c) {
+  MarkTreeChanged();
   if (suspended_ > 0) {
     QueueActivation(c->gameObject());
     return;
@@ -384,6 +388,7 @@ void World::EndOfFrame() {
 }
 
 void World::DestroyComponentNow(Component* c) {
+  MarkTreeChanged();
   if (c->on_) {
     c->on_ = false;
     c->OnDisable();
@@ -402,6 +407,7 @@ void World::DestroyComponentNow(Component* c) {
 }
 
 void World::DestroyNow(GameObject* object) {
+  MarkTreeChanged();
   if (!IsAlive(object->id())) return;
   // Children first, so a parent's OnDestroy sees its children already gone.
   auto children = object->transform()->children();

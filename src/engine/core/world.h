@@ -87,8 +87,16 @@ class World {
   void ResumeLifecycle();
 
   bool IsAlive(uint64_t id) const { return alive_.count(id) != 0; }
+  // Changes whenever the tree changes shape: an object or component made or destroyed, an
+  // object re-parented, reordered or switched on or off, a component enabled or disabled.
+  // What depends only on the tree's shape (the draw order the pointer hits, the main camera,
+  // the groups above a button) is kept until it changes.
+  uint64_t treeVersion() const { return treeVersion_; }
+  void MarkTreeChanged() { ++treeVersion_; }
 
   // --- finding (inactive objects are not found) ---
+  // These walk every object: call them when a component starts (Awake, Start), not every
+  // frame; keep what they find in a Ref.
   GameObject* Find(std::string_view name) const;
   GameObject* FindWithTag(std::string_view tag) const;
   std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
@@ -200,6 +208,7 @@ class World {
   std::vector<std::pair<uint64_t, GameObject*>> pendingActivation_;
   void QueueActivation(GameObject* object);
   bool listsDirty_ = false;
+  uint64_t treeVersion_ = 1;
 
   std::string activeScene_;
   std::string pendingScene_;

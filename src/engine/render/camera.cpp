@@ -8,9 +8,22 @@ namespace tisa::engine {
 Camera* Camera::main() {
   if (!World::HasCurrent()) return nullptr;
   World& w = World::Current();
+  // The search walks every object; its answer holds until the tree changes shape.
+  static const World* cachedWorld = nullptr;
+  static uint64_t cachedVersion = 0;
+  static Ref<Camera> cached;
+  if (cachedWorld == &w && cachedVersion == w.treeVersion()) return cached.get();
+  Camera* found = nullptr;
   for (GameObject* o : w.FindGameObjectsWithTag("MainCamera"))
-    if (auto* c = o->GetComponent<Camera>(); c && c->enabled()) return c;
-  return w.FindObjectOfType<Camera>();
+    if (auto* c = o->GetComponent<Camera>(); c && c->enabled()) {
+      found = c;
+      break;
+    }
+  if (!found) found = w.FindObjectOfType<Camera>();
+  cachedWorld = &w;
+  cachedVersion = w.treeVersion();
+  cached = found;
+  return found;
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector2 screen) const {

@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include "engine/ui/event_system.h"
+
 #include <SDL_image.h>
 
 #include <cmath>
@@ -165,6 +167,7 @@ void Renderer::Draw(World& world) {
   }
   if (clipping) SDL_RenderSetClipRect(sdl_, nullptr);
   lastDrawCount_ = list.items.size();
+  world.eventSystem().ShareDrawList(std::move(list), world.treeVersion());
 }
 
 std::vector<RenderContext::Wanted> Renderer::Prepare(World& world, const Camera* camera) {

@@ -14,7 +14,21 @@ bool GroupsAllowInteraction(const Transform* t) {
   return true;
 }
 
-bool Button::IsInteractable() const { return interactable && GroupsAllowInteraction(transform()); }
+bool Button::IsInteractable() const {
+  if (!interactable) return false;
+  // The groups above the button are looked up again only when the tree changes shape; their
+  // flags are read live.
+  World& world = gameObject()->world();
+  if (groupsVersion_ != world.treeVersion()) {
+    groups_.clear();
+    for (const Transform* t = transform(); t; t = t->parent())
+      for (CanvasGroup* g : t->gameObject()->GetComponents<CanvasGroup>()) groups_.emplace_back(g);
+    groupsVersion_ = world.treeVersion();
+  }
+  for (const Ref<CanvasGroup>& g : groups_)
+    if (g && g->enabled() && !g->interactable) return false;
+  return true;
+}
 
 Button::State Button::state() const {
   if (!IsInteractable()) return State::Disabled;

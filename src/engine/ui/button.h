@@ -83,6 +83,8 @@ class Button : public Component,
   bool held_ = false;
   bool scaled_ = false;
   Vector3 restScale_{1, 1, 1};
+  mutable std::vector<Ref<CanvasGroup>> groups_;  // the groups above, for IsInteractable
+  mutable uint64_t groupsVersion_ = 0;
 };
 
 }  // namespace tisa::engine

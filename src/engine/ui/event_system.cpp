@@ -45,8 +45,21 @@ bool IsAncestorOrSelf(GameObject* a, GameObject* of) {
 
 }  // namespace
 
+void EventSystem::ShareDrawList(DrawList list, uint64_t treeVersion) {
+  hitList_ = std::move(list);
+  hitListVersion_ = treeVersion;
+}
+
+const DrawList& EventSystem::HitList() const {
+  if (hitListVersion_ != world_.treeVersion()) {
+    hitList_ = CollectDrawList(world_);
+    hitListVersion_ = world_.treeVersion();
+  }
+  return hitList_;
+}
+
 GameObject* EventSystem::RaycastAt(Vector2 screen) const {
-  DrawList list = CollectDrawList(world_);
+  const DrawList& list = HitList();
   Vector3 world = ScreenToWorld(screen);
   // Canvases share the design canvas' space (origin at the centre).
   Vector2 ui{screen.x - kDesignWidth / 2, screen.y - kDesignHeight / 2};

@@ -5,8 +5,10 @@
 // Interface elements in front are hit first, then 2D areas of the world, then interface
 // elements behind the world.
 
+#include <cstdint>
 #include <map>
 
+#include "engine/render/draw_list.h"
 #include "engine/ui/pointer_events.h"
 
 namespace tisa::engine {
@@ -31,6 +33,9 @@ class EventSystem {
   // The object now under the mouse pointer.
   GameObject* hovered() const;
   void Forget(GameObject* object);
+  // The draw order of the frame just drawn: pointer hits reuse it (what the player clicks is
+  // what was shown) until the tree changes shape, instead of collecting it for every event.
+  void ShareDrawList(DrawList list, uint64_t treeVersion);
 
  private:
   struct PointerState {
@@ -46,8 +51,12 @@ class EventSystem {
   void OnUp(PointerState& s, Vector2 p, bool touch);
   void UpdateHover(PointerState& s, GameObject* now);
 
+  const DrawList& HitList() const;
+
   World& world_;
   std::map<int, PointerState> pointers_;
+  mutable DrawList hitList_;
+  mutable uint64_t hitListVersion_ = 0;  // the tree version hitList_ belongs to; 0: none
 };
 
 }  // namespace tisa::engine
