@@ -33,12 +33,4 @@ void Image::Render(RenderContext& ctx, float alpha) {
   }
 }
 
-void RawImage::Render(RenderContext& ctx, float alpha) {
-  RectTransform* rt = rectTransform();
-  if (!rt || !texture) return;
-  Color c = color * tint;
-  c.a *= alpha;
-  ctx.DrawQuad(texture, rt->localToWorld(), rt->rect(), c, false);
-}
-
 }  // namespace tisa::engine

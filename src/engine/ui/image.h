@@ -1,12 +1,12 @@
 #pragma once
-// Interface pictures: an Image shows a sprite (or a flat colour) stretched over its
-// rectangle, optionally filled only part way from the left; a RawImage shows a texture made
-// elsewhere (video frames); a RaycastCollider draws nothing and only takes pointer events.
-
-#include <SDL.h>
+// An interface picture: a sprite (or a flat colour) stretched over its rectangle, optionally
+// filled only part way from the left. (RawImage and RaycastCollider, included here for the
+// code that expects them beside it, have headers of their own.)
 
 #include "engine/ui/canvas.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/raycast_collider.h"
 
 namespace tisa::engine {
 
@@ -21,17 +21,6 @@ class Image : public Graphic {
 
   void SetSprite(std::string_view path) { sprite = Sprite::Load(path); }
   void Render(RenderContext& ctx, float alpha) override;
-};
-
-class RawImage : public Graphic {
- public:
-  SDL_Texture* texture = nullptr;  // not owned
-  void Render(RenderContext& ctx, float alpha) override;
-};
-
-class RaycastCollider : public Graphic {
- public:
-  RaycastCollider() { color = Color::Clear(); }
 };
 
 }  // namespace tisa::engine

@@ -74,21 +74,4 @@ void Text::Render(RenderContext& ctx, float alpha) {
   ctx.DrawQuad(texture_, rt->localToWorld(), {x, y, w, h}, c, false);
 }
 
-void LocalizedText::OnEnable() {
-  Refresh();
-  listener_ = Localization::Shared().AddListener([this](const std::string&) { Refresh(); });
-}
-
-void LocalizedText::OnDisable() {
-  if (listener_) Localization::Shared().RemoveListener(listener_);
-  listener_ = 0;
-}
-
-void LocalizedText::Refresh() {
-  // A label whose key is not set yet (it is being built) shows nothing rather than asking
-  // the table for an empty key.
-  if (key.empty()) return;
-  if (auto* t = gameObject()->GetComponent<Text>()) t->SetText(Localization::Shared().Get(key));
-}
-
 }  // namespace tisa::engine

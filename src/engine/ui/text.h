@@ -44,16 +44,6 @@ class Text : public Graphic {
   Vector2 textureSize_;  // in design pixels
 };
 
-// Keeps a Text showing the interface string `key` in the current language.
-class LocalizedText : public Component {
- public:
-  std::string key;
-  void OnEnable() override;
-  void OnDisable() override;
-  void Refresh();
-
- private:
-  int listener_ = 0;
-};
-
 }  // namespace tisa::engine
+
+#include "engine/ui/localized_text.h"  // the component that fills a Text from the string tables

@@ -1,4 +1,4 @@
-#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/rect_transform.h"
