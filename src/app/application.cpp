@@ -82,6 +82,7 @@ bool Application::Init(const AppOptions& options) {
   world_->SwitchSceneNow(FirstScene(options));
   // The game manager comes with the first scene: it loads the progress and the language.
   game::Manager* manager = game::Manager::Instance();
+  if (options.control > 0) manager->testInput = options.control;
   if (!options.stage.empty()) {
     engine::Log("start stage " + options.stage);
     manager->LoadGame(options.stage);

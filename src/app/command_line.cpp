@@ -29,7 +29,7 @@ bool ParseSize(const std::string& s, int& w, int& h) {
 std::string UsageText() {
   return "usage: tisa [--stage CODE] [--scene NAME] [--lang CODE] [--windowed] [--size WxH]\n"
          "            [--data-dir DIR] [--resources DIR] [--headless] [--frames N]\n"
-         "            [--screenshot FILE] [--gpu]\n";
+         "            [--screenshot FILE] [--gpu] [--moves TOKENS] [--trace FILE] [--control 1|2|3]\n";
 }
 
 std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args, std::string* error) {
@@ -63,6 +63,13 @@ std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args,
     else if (a == "--lang") { if (!value(o.lang)) return fail("--lang needs a language code"); }
     else if (a == "--data-dir") { if (!value(o.dataDir)) return fail("--data-dir needs a folder"); }
     else if (a == "--resources") { if (!value(o.resourceDir)) return fail("--resources needs a folder"); }
+    else if (a == "--moves") { if (!value(o.moves)) return fail("--moves needs move tokens, for example \"3R 0D\""); }
+    else if (a == "--control") {
+      long c = 0;
+      if (!value(v) || !ParseLong(v, c) || c < 1 || c > 3) return fail("--control needs 1 (auto-click), 2 (click-and-click) or 3 (drag)");
+      o.control = int(c);
+    }
+    else if (a == "--trace") { if (!value(o.trace)) return fail("--trace needs a file name"); }
     else if (a == "--screenshot") { if (!value(o.screenshot)) return fail("--screenshot needs a file name"); }
     else if (a == "--size") {
       if (!value(v) || !ParseSize(v, o.width, o.height)) return fail("--size needs WIDTHxHEIGHT, for example 1280x720");

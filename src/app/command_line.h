@@ -1,7 +1,7 @@
 #pragma once
 // The game's command line: tisa [--stage CODE] [--scene NAME] [--lang CODE] [--windowed]
 // [--size WxH] [--data-dir DIR] [--headless] [--frames N] [--screenshot FILE] [--gpu]
-// [--resources DIR].
+// [--resources DIR] [--moves TOKENS] [--trace FILE] [--control 1|2|3].
 
 #include <optional>
 #include <string>
@@ -21,6 +21,9 @@ struct AppOptions {
   long frames = -1;           // stop after this many frames; -1: run until quit
   std::string screenshot;     // write the last frame here
   bool gpu = false;
+  std::string moves;          // headless play: move tokens ("3R 0D")
+  std::string trace;          // with --moves: one JSON line per token here
+  int control = 0;            // control scheme 1 auto-click, 2 click-and-click, 3 drag; 0: the game's
 };
 
 // Parses the arguments after the program name; nothing and a message in `error` when an

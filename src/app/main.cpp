@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/application.h"
+#include "app/block_play.h"
 #include "app/command_line.h"
 
 int main(int argc, char** argv) {
@@ -22,5 +23,8 @@ int main(int argc, char** argv) {
   }
   tisa::app::Application app;
   if (!app.Init(*options)) return 1;
+  // Headless play of a block-slide stage (the kind letter of the stage code decides).
+  if (!options->moves.empty() && !options->stage.empty() && options->stage[0] == 'D')
+    return tisa::app::RunBlockMoves(app, *options);
   return app.Run();
 }

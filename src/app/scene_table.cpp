@@ -1,6 +1,7 @@
 #include "app/scene_table.h"
 
 #include "app/placeholder_scene.h"
+#include "blockslide/dlc_scene.h"
 #include "engine/scene/scene_registry.h"
 #include "game/scene_names.h"
 
@@ -18,7 +19,8 @@ const std::vector<SceneEntry>& SceneTable() {
         "13.TestScenePa"}},
       {"06.TestSceneKo", "board of story and bonus stages", {"04.SelectChapter", "10.SelectBonus", "05.VideoTest", "13.TestScenePa"}},
       {"07.DLCLoadingScene1", "loading screen before the block-slide chapters", {"09.DLCSelectChapter"}},
-      {"08.DLCScene", "block-slide board", {"09.DLCSelectChapter", "05.VideoTest"}},
+      // The real block-slide board: its ways out (menu, win pop-up) are tested with it.
+      {"08.DLCScene", "block-slide board", {}},
       {"09.DLCSelectChapter", "block-slide chapter select", {"08.DLCScene", "05.VideoTest", "02.MainMenu", "12.LoadingAsync"}},
       {"10.SelectBonus", "bonus chapter select", {"06.TestSceneKo", "05.VideoTest", "02.MainMenu", "12.LoadingAsync"}},
       {"11.LoadingSceneBonus", "loading screen before the bonus chapters", {"10.SelectBonus"}},
@@ -34,6 +36,7 @@ void RegisterScenes(engine::SceneRegistry& registry) {
   registry.SetAllowedNames(std::move(names));
   for (const SceneEntry& entry : SceneTable())
     registry.Register(entry.name, [entry](engine::World& world) { BuildPlaceholderScene(world, entry); });
+  registry.Register(std::string(game::scene::DLCScene), blockslide::BuildDLCScene);
   registry.Alias(std::string(game::scene::TestScenePaAlias), std::string(game::scene::TestScenePa));
 }
 
