@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/scene_table.h"
+#include "story/story_hooks.h"
 #include "engine/media/audio_system.h"
 #include "engine/platform/data_folder.h"
 #include "engine/ui/event_system.h"
@@ -35,6 +36,7 @@ std::string LanguageName(const std::string& code) {
 Application::Application() = default;
 Application::~Application() {
   if (preload_.joinable()) preload_.join();  // never leave it running into the exit
+  story::SetPicturePrefetcher({});
   world_.reset();  // components first, then the textures they drew with
   renderer_.reset();
 }
@@ -66,6 +68,12 @@ bool Application::Init(const AppOptions& options) {
   world_->SetDrawHook([this] {
     renderer_->SetWindowScale(platform_.windowScale());
     renderer_->Draw(*world_);
+  });
+  // The story player makes its pictures ahead through the renderer's picture cache.
+  story::SetPicturePrefetcher([this](const engine::Sprite& sprite, float width, float height) {
+    float scale = platform_.windowScale();
+    renderer_->pictures().Prefetch(sprite, width * scale, height * scale);
+    return renderer_->pictures().IsReady(sprite, width * scale, height * scale);
   });
   RegisterScenes(scenes_);
   world_->SetSceneRegistry(&scenes_);

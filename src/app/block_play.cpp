@@ -176,7 +176,10 @@ int RunBlockMoves(Application& app, const AppOptions& options) {
           accepted = true;
           ++count;
           settle();
-          cleared = c->clear;
+          // A stage with a closing story leaves the board for the story player as it is won:
+          // the controller is gone then (never read it again), and the won stage has its next.
+          KeyBoardController* after = controller();
+          cleared = after ? after->clear : !manager->nextStage.empty();
         }
       }
     }

@@ -4,6 +4,7 @@
 #include "blockslide/dlc_scene.h"
 #include "engine/scene/scene_registry.h"
 #include "game/scene_names.h"
+#include "story/story_scenes.h"
 
 namespace tisa::app {
 
@@ -37,6 +38,8 @@ void RegisterScenes(engine::SceneRegistry& registry) {
   for (const SceneEntry& entry : SceneTable())
     registry.Register(entry.name, [entry](engine::World& world) { BuildPlaceholderScene(world, entry); });
   registry.Register(std::string(game::scene::DLCScene), blockslide::BuildDLCScene);
+  registry.Register(std::string(game::scene::Title), story::BuildTitleScene);
+  registry.Register(std::string(game::scene::VideoTest), story::BuildStoryScene);
   registry.Alias(std::string(game::scene::TestScenePaAlias), std::string(game::scene::TestScenePa));
 }
 

@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 #include <vector>
 
@@ -205,4 +207,41 @@ TEST_F(DeviceAudio, ShutdownLeavesStreamsHarmless) {
   int16_t samples[4] = {};
   stream->Queue(samples, 2);
   EXPECT_EQ(stream->QueuedSeconds(), 0.0);
+}
+
+// A voice longer than 30 s is decoded like any other clip and plays over the music: only
+// clips under "music/" take the one music stream.
+TEST_F(SilentAudio, LongVoicePlaysOverTheMusic) {
+  namespace fs = std::filesystem;
+  fs::path root = fs::path(TISA_TEST_TMP) / "long_voice";
+  fs::create_directories(root / "voice");
+  fs::create_directories(root / "music");
+  fs::copy_file(media_test::kData / "music/tune.ogg", root / "music/tune.ogg", fs::copy_options::overwrite_existing);
+  {
+    // 31 s of 8-bit mono silence at 8 kHz.
+    const uint32_t rate = 8000, frames = rate * 31;
+    std::FILE* f = std::fopen((root / "voice/long.wav").c_str(), "wb");
+    ASSERT_TRUE(f);
+    auto u32 = [&](uint32_t v) { std::fwrite(&v, 4, 1, f); };
+    auto u16 = [&](uint16_t v) { std::fwrite(&v, 2, 1, f); };
+    std::fwrite("RIFF", 1, 4, f);
+    u32(36 + frames);
+    std::fwrite("WAVEfmt ", 1, 8, f);
+    u32(16), u16(1), u16(1), u32(rate), u32(rate), u16(1), u16(8);
+    std::fwrite("data", 1, 4, f);
+    u32(frames);
+    std::vector<uint8_t> silence(frames, 128);
+    std::fwrite(silence.data(), 1, silence.size(), f);
+    std::fclose(f);
+  }
+  SetResourceRoot(root);
+  ClipPtr voice = audio.LoadClip("voice/long");
+  ASSERT_TRUE(voice);
+  EXPECT_GT(voice->length, 30.0);
+  EXPECT_FALSE(voice->streamed);
+  SoundHandle music = audio.Play("music/tune", AudioGroup::Music, true);
+  SoundHandle line = audio.Play(voice, AudioGroup::Voice);
+  now += 10;
+  EXPECT_TRUE(audio.IsPlaying(music));
+  EXPECT_TRUE(audio.IsPlaying(line));
 }

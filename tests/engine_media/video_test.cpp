@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "engine/core/world.h"
+#include "engine/media/video_player.h"
 #include "engine/media/video_player_core.h"
 #include "media_test_support.h"
 
@@ -174,4 +176,33 @@ TEST(Video, SoundGoesToTheStreamUnlessMuted) {
   AudioSystem silent;
   ASSERT_TRUE(video.Open("Movie/clip", Headless(VideoPixelFormat::RGBA, &silent)));
   EXPECT_FALSE(video.HasAudio());
+}
+
+// A video whose object is switched off and on again goes on from where it was; one paused
+// by code stays paused.
+TEST(VideoPlayerComponent, ResumesWhenSwitchedBackOn) {
+  media_test::DataRoot root;
+  World world;
+  GameObject* object = world.CreateObject("Video");
+  auto* player = object->AddComponent<VideoPlayer>();
+  player->url = "Movie/clip";
+  player->audioGroup = AudioGroup::Music;
+  for (int i = 0; i < 10; ++i) world.Step(1.0f / 30);
+  ASSERT_TRUE(player->isPlaying());
+  double before = player->time();
+  EXPECT_GT(before, 0.1);
+
+  object->SetActive(false);
+  EXPECT_FALSE(player->isPlaying());
+  for (int i = 0; i < 5; ++i) world.Step(1.0f / 30);
+  object->SetActive(true);
+  EXPECT_TRUE(player->isPlaying());
+  EXPECT_NEAR(player->time(), before, 1e-6);
+  world.Step(1.0f / 30);
+  EXPECT_GT(player->time(), before);
+
+  player->Pause();
+  object->SetActive(false);
+  object->SetActive(true);
+  EXPECT_FALSE(player->isPlaying());
 }

@@ -16,7 +16,6 @@ namespace tisa::engine {
 namespace {
 
 constexpr int kStreamChannels = 2;       // channels 0 and 1 carry stream voices
-constexpr double kLongClipSeconds = 30;  // longer clips are streamed from their file
 constexpr double kStreamLimitSeconds = 4;  // a stream never holds more than this
 constexpr float kSilenceDb = -80.0f;
 
@@ -293,7 +292,9 @@ ClipPtr AudioSystem::LoadClip(std::string_view path) {
   clip->path = std::string(path);
   clip->file = *file;
   clip->length = *length;
-  clip->streamed = path.substr(0, 6) == "music/" || *length > kLongClipSeconds;
+  // Only music streams: the mixer has one music stream, and a long voice or effect taking it
+  // would stop the scene's music. Other clips are decoded, however long.
+  clip->streamed = path.substr(0, 6) == "music/";
   clips_.emplace(clip->path, clip);
   return clip;
 }

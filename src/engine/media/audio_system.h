@@ -5,7 +5,8 @@
 //
 // Groups: Music ("MusicVol"), Voice ("VoiceVol"), SFX ("SFXVol"), all under "MasterVol".
 // -80 dB is silence, 0 dB full level. Short clips are decoded once and cached (within a
-// memory budget); music and long clips are streamed from their files. When no device can be
+// memory budget); music (clips under "music/") is streamed from its file, one piece at a
+// time, so a voice of any length plays over it. When no device can be
 // opened, or the driver is SDL's dummy one, the service runs silent and every call still
 // works: a sound counts as playing for its clip's length.
 
@@ -36,7 +37,7 @@ struct AudioClip {
   std::string path;            // resource path, as asked for
   std::filesystem::path file;  // the file it came from
   double length = 0;           // seconds
-  bool streamed = false;       // music and long clips play from the file
+  bool streamed = false;       // music plays from the file
   Mix_Chunk* chunk = nullptr;  // decoded samples of a short clip
   Mix_Music* music = nullptr;  // stream of a streamed clip
   bool loadFailed = false;

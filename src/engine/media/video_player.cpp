@@ -42,9 +42,13 @@ void VideoPlayer::Play() {
   decoder_.Play();
 }
 
-void VideoPlayer::Pause() { decoder_.Pause(); }
+void VideoPlayer::Pause() {
+  resumeOnEnable_ = false;
+  decoder_.Pause();
+}
 
 void VideoPlayer::Stop() {
+  resumeOnEnable_ = false;
   decoder_.Close();
   opened_ = false;
 }
@@ -63,7 +67,16 @@ void VideoPlayer::Update() {
   Upload();
 }
 
-void VideoPlayer::OnDisable() { decoder_.Pause(); }
+void VideoPlayer::OnEnable() {
+  if (!resumeOnEnable_) return;
+  resumeOnEnable_ = false;
+  decoder_.Play();
+}
+
+void VideoPlayer::OnDisable() {
+  resumeOnEnable_ = opened_ && decoder_.Playing() && !decoder_.Ended();
+  decoder_.Pause();
+}
 
 void VideoPlayer::Upload() {
   if (decoder_.FrameVersion() == uploaded_ || !Platform::Current()) return;

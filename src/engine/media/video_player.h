@@ -42,6 +42,7 @@ class VideoPlayer : public Component {
 
   void Start() override;
   void Update() override;
+  void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
 
@@ -50,6 +51,7 @@ class VideoPlayer : public Component {
   VideoDecoder decoder_;
   bool opened_ = false;
   bool muted_ = false;
+  bool resumeOnEnable_ = false;  // it was playing when its object was switched off
   SDL_Texture* texture_ = nullptr;
   uint64_t uploaded_ = 0;
 };
