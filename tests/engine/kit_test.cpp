@@ -9,6 +9,7 @@
 #include "engine/scene/prefab.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/popup_panel.h"
 #include "recorder.h"
 
@@ -137,6 +138,9 @@ TEST(Kit, BuildersPlaceBoxesAndBuildPopupsHidden) {
   EXPECT_FLOAT_EQ(paper->rectTransform()->WorldRect().width, 1920 - 80);
   GameObject* label = MakeRect(canvas, "Label", Box::At(0, 380, 1600, 110));
   EXPECT_FLOAT_EQ(label->rectTransform()->WorldRect().center().y, 380);
+
+  Image* missing = MakeImage(canvas, "Missing", Box::At(0, 0, 10, 10), "Image/no/such/picture");
+  EXPECT_EQ(missing->color.a, 0) << "a missing picture draws nothing, not a white box";
 
   PopupPanel* popup = MakePopup(canvas, "PausePopup", Box::At(0, 0, 800, 600));
   EXPECT_FALSE(popup->gameObject()->activeSelf());

@@ -21,12 +21,13 @@ TEST(Lifecycle, OrderOverTheFirstFramesAndDestruction) {
   world.Step(kDt);
   EXPECT_EQ(log, (Log{"Awake", "OnEnable", "Start", "Update", "LateUpdate", "Update", "LateUpdate"}));
   log.clear();
+  const uint64_t id = o->id();
   world.Destroy(o);
-  EXPECT_TRUE(world.IsAlive(o->id())) << "destruction waits for the end of the frame";
+  EXPECT_TRUE(world.IsAlive(id)) << "destruction waits for the end of the frame";
   EXPECT_EQ(world.Find("a"), nullptr) << "but an object on its way out is not found";
   world.Step(kDt);
   EXPECT_EQ(log, (Log{"OnDisable", "OnDestroy"})) << "and gets no more updates";
-  EXPECT_FALSE(world.IsAlive(o->id()));
+  EXPECT_FALSE(world.IsAlive(id));
 }
 
 TEST(Lifecycle, AwakeWaitsForFirstActivationAndEnableFollowsActivity) {

@@ -71,11 +71,12 @@ TEST(ReliedOn, DelayedAndComponentDestruction) {
   std::vector<std::string> log;
   World world;
   GameObject* effect = world.CreateObject("Effect");
+  const uint64_t effectId = effect->id();
   world.Destroy(effect, 0.5f);  // an effect that removes itself after its clip
   for (int i = 0; i < 25; ++i) world.Step(kFrame);
-  EXPECT_TRUE(world.IsAlive(effect->id())) << "not before its time";
+  EXPECT_TRUE(world.IsAlive(effectId)) << "not before its time";
   for (int i = 0; i < 10; ++i) world.Step(kFrame);
-  EXPECT_FALSE(world.IsAlive(effect->id()));
+  EXPECT_FALSE(world.IsAlive(effectId));
 
   GameObject* piece = world.CreateObject("Piece");
   auto* part = piece->AddComponent<Recorder>(&log, "part");

@@ -31,12 +31,13 @@ TEST(WorldGaps, DestroyImmediateRunsOnDestroyNowEvenForAComponentWaitingToStart)
   piece->AddComponent<Recorder>(&log, "piece");  // queued for its first Start
   GameObject* child = world.CreateObject("Child", piece->transform());
   child->AddComponent<Recorder>(&log, "child");
+  const uint64_t pieceId = piece->id();
   world.DestroyImmediate(piece);
+  EXPECT_FALSE(world.IsAlive(pieceId));
   EXPECT_EQ(world.Find("Piece"), nullptr);
   EXPECT_EQ(log, (std::vector<std::string>{"piece.Awake", "piece.OnEnable", "child.Awake", "child.OnEnable",
                                            "child.OnDisable", "child.OnDestroy", "piece.OnDisable", "piece.OnDestroy"}));
   world.Step(kFrame);  // the start pass must skip the freed components (the sanitizers watch this)
-  world.DestroyImmediate(piece);  // a second call on a gone object does nothing
 }
 
 TEST(WorldGaps, AnObjectWaitingForDestructionIsNotFoundAndGetsNoUpdateOrCall) {
@@ -51,13 +52,14 @@ TEST(WorldGaps, AnObjectWaitingForDestructionIsNotFoundAndGetsNoUpdateOrCall) {
   ASSERT_EQ(counter->updates, 1);
   counter->Invoke("Ping", 0);
 
+  const uint64_t monsterId = monster->id();
   world.Destroy(room);  // the whole subtree goes at the end of the frame
   EXPECT_EQ(world.Find("Monster"), nullptr);
   EXPECT_EQ(world.FindWithTag("MonsterB"), nullptr);
   EXPECT_EQ(world.FindObjectOfType<Counter>(), nullptr);
   EXPECT_TRUE(monster->doomed());
   world.Step(kFrame);
-  EXPECT_FALSE(world.IsAlive(monster->id()));
+  EXPECT_FALSE(world.IsAlive(monsterId));
   (void)unstarted;
 }
 
@@ -89,10 +91,11 @@ TEST(WorldGaps, ComponentsDoomedEarlierInTheFrameGetNoUpdateOrDelayedCall) {
   ASSERT_EQ(updates, 1);
   tally->Invoke("Ping", 0);
   eater->prey = prey;
+  const uint64_t preyId = prey->id();
   world.Step(kFrame);
   EXPECT_EQ(updates, 1) << "no Update after Destroy in the same frame";
   EXPECT_EQ(calls, 0) << "no delayed call after Destroy";
-  EXPECT_FALSE(world.IsAlive(prey->id()));
+  EXPECT_FALSE(world.IsAlive(preyId));
 }
 
 namespace {

@@ -69,7 +69,12 @@ Image* MakeImage(Parent parent, std::string name, const Box& box, std::string_vi
   GameObject* o = NewUiObject(parent, std::move(name), box);
   if (!o) return nullptr;
   auto* image = o->AddComponent<Image>();
-  if (!picture.empty()) image->SetSprite(picture);
+  if (!picture.empty()) {
+    image->SetSprite(picture);
+    // A picture that cannot be had (logged by the loader) draws nothing, rather than the
+    // white box an image without a picture is; its rectangle still takes presses.
+    if (!image->sprite) image->color = Color::Clear();
+  }
   return image;
 }
 
