@@ -91,7 +91,9 @@ bool Application::Init(const AppOptions& options) {
   // The game manager comes with the first scene: it loads the progress and the language.
   game::Manager* manager = game::Manager::Instance();
   if (options.control > 0) manager->testInput = options.control;
-  if (!options.stage.empty()) {
+  // A headless play of a room stage's moves opens its board itself (board_play).
+  const bool roomMoves = options.playMoves && !options.stage.empty() && options.stage[0] != 'D';
+  if (!options.stage.empty() && !roomMoves) {
     engine::Log("start stage " + options.stage);
     manager->LoadGame(options.stage);
   }

@@ -63,7 +63,10 @@ std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args,
     else if (a == "--lang") { if (!value(o.lang)) return fail("--lang needs a language code"); }
     else if (a == "--data-dir") { if (!value(o.dataDir)) return fail("--data-dir needs a folder"); }
     else if (a == "--resources") { if (!value(o.resourceDir)) return fail("--resources needs a folder"); }
-    else if (a == "--moves") { if (!value(o.moves)) return fail("--moves needs move tokens, for example \"3R 0D\""); }
+    else if (a == "--moves") {
+      if (!value(o.moves)) return fail("--moves needs move tokens, for example \"3R 0D\"");
+      o.playMoves = true;
+    }
     else if (a == "--control") {
       long c = 0;
       if (!value(v) || !ParseLong(v, c) || c < 1 || c > 3) return fail("--control needs 1 (auto-click), 2 (click-and-click) or 3 (drag)");
@@ -80,6 +83,8 @@ std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args,
       return fail("unknown option: " + a);
     }
   }
+  if (o.playMoves && o.stage.empty()) return fail("--moves needs --stage CODE");
+  if (!o.trace.empty() && !o.playMoves) return fail("--trace goes with --moves");
   return o;
 }
 

@@ -21,6 +21,7 @@ struct AppOptions {
   long frames = -1;           // stop after this many frames; -1: run until quit
   std::string screenshot;     // write the last frame here
   bool gpu = false;
+  bool playMoves = false;     // --moves was given: play the stage headless
   std::string moves;          // headless play: move tokens ("3R 0D")
   std::string trace;          // with --moves: one JSON line per token here
   int control = 0;            // control scheme 1 auto-click, 2 click-and-click, 3 drag; 0: the game's

@@ -5,6 +5,7 @@
 
 #include "app/application.h"
 #include "app/block_play.h"
+#include "app/board_play.h"
 #include "app/command_line.h"
 
 int main(int argc, char** argv) {
@@ -26,5 +27,6 @@ int main(int argc, char** argv) {
   // Headless play of a block-slide stage (the kind letter of the stage code decides).
   if (!options->moves.empty() && !options->stage.empty() && options->stage[0] == 'D')
     return tisa::app::RunBlockMoves(app, *options);
+  if (options->playMoves) return tisa::app::PlayMoves(app);
   return app.Run();
 }

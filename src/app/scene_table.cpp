@@ -2,6 +2,7 @@
 
 #include "app/placeholder_scene.h"
 #include "blockslide/dlc_scene.h"
+#include "board/board_scene.h"
 #include "engine/scene/scene_registry.h"
 #include "game/scene_names.h"
 #include "story/story_scenes.h"
@@ -35,8 +36,13 @@ void RegisterScenes(engine::SceneRegistry& registry) {
   std::vector<std::string> names(game::scene::kAll.begin(), game::scene::kAll.end());
   names.emplace_back(game::scene::TestScenePaAlias);
   registry.SetAllowedNames(std::move(names));
-  for (const SceneEntry& entry : SceneTable())
+  for (const SceneEntry& entry : SceneTable()) {
+    if (entry.name == game::scene::TestSceneKo) {
+      registry.Register(entry.name, [](engine::World& world) { board::BuildBoardScene(world); });
+      continue;
+    }
     registry.Register(entry.name, [entry](engine::World& world) { BuildPlaceholderScene(world, entry); });
+  }
   registry.Register(std::string(game::scene::DLCScene), blockslide::BuildDLCScene);
   registry.Register(std::string(game::scene::Title), story::BuildTitleScene);
   registry.Register(std::string(game::scene::VideoTest), story::BuildStoryScene);

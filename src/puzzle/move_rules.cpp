@@ -83,12 +83,9 @@ bool MoveRules::select_affected(int cell) {
   if (state_.piece(p) == Piece::Fox) return false;
   if (state_.piece(p) == Piece::Heroine && fox_ >= 0) {
     add(fox_);
-    if (fox_cannot_follow(fox_)) {
-      remove(fox_);
-    } else {
-      // The fox's own partner goes along too, so the fox's pair is never split.
-      add(partner(fox_));
-    }
+    // The fox's own partner is not added here: a linked fox room then leaves the set with
+    // its pair (the couple pass), so the fox stays and its pair is never split.
+    if (fox_cannot_follow(fox_)) remove(fox_);
   }
   return true;
 }

@@ -17,8 +17,8 @@ struct CellBuild {
   bool listed = false;
   bool wall_shown = false;  // the wall container shows: a doorway, "X" or "cloud"
   Direction door = Direction::None;
-  int little_angle = 0;  // the little wall is turned once per extra doorway
   bool little_shown = false;
+  Direction little_door = Direction::None;  // the doorway it read when first shown
   bool sticked = false, portal = false, goal = false, blocked = false, cloud = false;
   int oneway = 0;
   int linked = -1;
@@ -30,25 +30,6 @@ class Problem {
   explicit Problem(std::string text) : text(std::move(text)) {}
   std::string text;
 };
-
-int little_wall_angle(Direction d) {
-  switch (d) {
-    case Direction::Up: return 180;
-    case Direction::Left: return -90;
-    case Direction::Right: return 90;
-    default: return 0;
-  }
-}
-
-Direction direction_of_angle(int angle) {
-  switch (((angle % 360) + 360) % 360) {
-    case 90: return Direction::Right;
-    case 180: return Direction::Up;
-    case 270: return Direction::Left;
-    case 0: return Direction::Down;
-    default: return Direction::None;
-  }
-}
 
 long number(std::string_view text, const std::string& what) {
   auto v = parse_decimal(text);
@@ -158,7 +139,9 @@ void RoomMapReader::read_doorways(const pugi::xml_node& map, CellBuild& cell,
       cell.wall_shown = true;
       cell.door = dir;
     } else {
-      cell.little_angle += little_wall_angle(dir);
+      // The little wall reads its doorway when it is first shown (the first extra doorway);
+      // later entries only turn its picture.
+      if (!cell.little_shown) cell.little_door = dir;
       cell.little_shown = true;
     }
     ++j;
@@ -293,7 +276,7 @@ void RoomMapReader::build_rooms() {
       stage_.lock_buffer = door;  // closed until the fox or talisman opens it
       door = Direction::None;
     }
-    Direction little = cell.little_shown ? direction_of_angle(cell.little_angle) : Direction::None;
+    Direction little = cell.little_shown ? cell.little_door : Direction::None;
     stage_.initial.place_room(c, kind_index(kind), door, little, cell.piece);
   }
   stage_.initial.set_locked(key_piece_);

@@ -17,7 +17,7 @@ TEST(Flow, EverySceneIsReachableByClicksFromTheTitle) {
   ASSERT_EQ(h.world().activeSceneName(), "01.Title");
   // Scenes built for real leave by their own rules (their own tests follow them): they are
   // reached, not walked. The title's Skip leads to the main menu.
-  const std::set<std::string> built = {"01.Title", "05.VideoTest"};
+  const std::set<std::string> built = {"01.Title", "05.VideoTest", "06.TestSceneKo"};
   ASSERT_TRUE(h.Click("Btn_Skip"));
   h.Step(1);
   ASSERT_EQ(h.world().activeSceneName(), "02.MainMenu");
@@ -27,9 +27,16 @@ TEST(Flow, EverySceneIsReachableByClicksFromTheTitle) {
   while (!todo.empty()) {
     std::string scene = todo.front();
     todo.pop_front();
-    if (built.count(scene)) continue;
     for (const auto& entry : tisa::app::SceneTable()) {
       if (entry.name != scene) continue;
+      if (built.count(scene)) {
+        // Where a built scene leads is its own tests' business: those scenes count as reached.
+        for (const std::string& target : entry.leadsTo) {
+          std::string name = h.world().sceneRegistry()->CanonicalName(target);
+          if (reached.insert(name).second) todo.push_back(name);
+        }
+        continue;
+      }
       for (const std::string& target : entry.leadsTo) {
         h.LoadScene(scene);
         ASSERT_EQ(h.world().activeSceneName(), scene);
@@ -37,7 +44,7 @@ TEST(Flow, EverySceneIsReachableByClicksFromTheTitle) {
         h.Step(1);
         std::string now = h.world().activeSceneName();
         if (built.count(target)) {
-          reached.insert(target);
+          if (reached.insert(target).second) todo.push_back(target);
           continue;
         }
         EXPECT_EQ(h.world().sceneRegistry()->CanonicalName(target), now);
@@ -45,6 +52,7 @@ TEST(Flow, EverySceneIsReachableByClicksFromTheTitle) {
       }
     }
   }
+  for (const auto& e : tisa::app::SceneTable()) EXPECT_TRUE(reached.count(e.name)) << e.name << " is not reached";
   EXPECT_EQ(reached.size(), tisa::app::SceneTable().size());
 }
 

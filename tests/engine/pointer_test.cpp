@@ -93,3 +93,41 @@ TEST(Pointer, WorldAreasReceiveEventsBehindTheInterface) {
   EXPECT_EQ(al->events, (Events{"enter", "down", "up", "click"}));
   EXPECT_TRUE(button->events.empty());
 }
+
+TEST(Pointer, AWorldAreaTakesPressesUnderAnInterfaceCatchAll) {
+  World world;
+  GameObject* canvas = world.CreateObject("Canvas", nullptr, true);
+  canvas->AddComponent<Canvas>();
+  canvas->rectTransform()->SetSizeDelta({1920, 1080});
+  GameObject* shade = world.CreateObject("catch-all", canvas->transform(), true);
+  shade->rectTransform()->Anchor({0.5f, 0.5f}, {0, 0}, {1920, 1080});
+  shade->AddComponent<Image>();  // answers no pointer event
+  GameObject* area = world.CreateObject("area");
+  area->transform()->SetLocalPosition({-500, 0, 0});
+  area->AddComponent<BoxCollider2D>()->size = {100, 100};
+  auto* al = area->AddComponent<Listener>();
+  world.input().PointerDown(-1, {460, 540});
+  world.input().PointerUp(-1, {460, 540});
+  world.Step(1.0f / 60);
+  EXPECT_EQ(al->events, (Events{"enter", "down", "up", "click"}));
+  // Where no area lies under it, the catch-all is what the pointer is over.
+  EXPECT_EQ(world.eventSystem().RaycastAt({1500, 540}), shade);
+}
+
+TEST(Pointer, FingersHoldTheMouseButtonUntilTheLastOneLifts) {
+  World world;
+  Input& in = world.input();
+  in.PointerDown(0, {100, 100});
+  EXPECT_TRUE(in.GetMouseButtonDown());
+  EXPECT_TRUE(in.GetMouseButton());
+  in.EndFrame();
+  in.PointerDown(1, {300, 100});
+  EXPECT_FALSE(in.GetMouseButtonDown()) << "a second finger is not a new press";
+  in.PointerUp(0, {100, 100});
+  EXPECT_TRUE(in.GetMouseButton());
+  EXPECT_FALSE(in.GetMouseButtonUp());
+  in.EndFrame();
+  in.PointerUp(1, {300, 100});
+  EXPECT_FALSE(in.GetMouseButton());
+  EXPECT_TRUE(in.GetMouseButtonUp());
+}

@@ -97,12 +97,20 @@ TEST(MoveRules, NeverTwoRoomsInOneCellWhenTheFoxPairIsStopped) {
   EXPECT_TRUE(push(s, 0, Direction::Right).empty());
 }
 
-TEST(MoveRules, PushingTheHeroinesPartnerDragsTheWholeFoxPair) {
-  // Heroine 4 linked with 0 above; fox pair 5-6 to her right; row 2 free.
+TEST(MoveRules, PushingTheHeroinesPartnerLeavesALinkedFoxBehind) {
+  // Heroine 4 linked with 0 above; fox pair 5-6 to her right; row 2 free. The pushed
+  // room's partner holds the heroine: the fox's room joins without its own partner, so the
+  // pair would split and the fox's pair stays whole where it is.
   RoomStage s = rooms(4, 3,
                       cell(0, kUp + link(4)) + cell(4, kUp + kHeroine + link(0)) +
                           cell(5, kUp + kFox + link(6)) + cell(6, kUp + link(5)) + cell(3, kUp + "<goal/>"));
-  EXPECT_EQ(push(s, 0, Direction::Down), (Cells{0, 4, 5, 6}));
+  EXPECT_EQ(push(s, 0, Direction::Down), (Cells{0, 4}));
+  // Pushing the heroine's own room takes the whole fox pair along.
+  EXPECT_EQ(push(s, 4, Direction::Down), (Cells{0, 4, 5, 6}));
+  // An unlinked fox still goes with her.
+  RoomStage single = rooms(4, 3, cell(0, kUp + link(4)) + cell(4, kUp + kHeroine + link(0)) + cell(5, kUp + kFox) +
+                                     cell(3, kUp + "<goal/>"));
+  EXPECT_EQ(push(single, 0, Direction::Down), (Cells{0, 4, 5}));
 }
 
 TEST(MoveRules, AppliedMoveKeepsEveryRoom) {

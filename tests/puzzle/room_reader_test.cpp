@@ -90,6 +90,19 @@ TEST(RoomReader, ReadsDoorwaysLittleWallAndNumbersWithSpaces) {
   EXPECT_EQ(s.initial.little_wall(2), Direction::Down);
 }
 
+TEST(RoomReader, LittleWallKeepsTheDoorwayItReadWhenFirstShown) {
+  // Three doorways: up is open, the little wall takes left (the second), and the third only
+  // turns its picture (the turns add up to a doorway the map never names).
+  RoomStage three = rooms(3, 1, cell(0, kUp + kLeft + kRight + kHeroine) + cell(2, kUp + "<goal/>"));
+  EXPECT_EQ(three.initial.door(0), Direction::Up);
+  EXPECT_EQ(three.initial.little_wall(0), Direction::Left);
+  // A cell listed twice: each listing's first doorway becomes the open one; the little wall
+  // keeps what it read first.
+  RoomStage twice = rooms(3, 1, cell(0, kUp + kDown + kHeroine) + cell(0, kRight + kLeft) + cell(2, kUp + "<goal/>"));
+  EXPECT_EQ(twice.initial.door(0), Direction::Right);
+  EXPECT_EQ(twice.initial.little_wall(0), Direction::Down);
+}
+
 TEST(RoomReader, LocksTheLastGoalOnlyWhenAKeyPieceIsPlaced) {
   RoomStage plain = rooms(3, 1, cell(0, kRight + kHeroine) + cell(2, kUp + "<goal/>"));
   EXPECT_FALSE(plain.initial.locked());

@@ -41,7 +41,27 @@ Matrix Matrix::Inverse() const {
   const float d = m[1][0], e = m[1][1], f = m[1][2];
   const float g = m[2][0], h = m[2][1], i = m[2][2];
   float det = a * (e * i - f * h) - b * (d * i - f * g) + c * (d * h - e * g);
-  if (std::fabs(det) < 1e-12f) return Identity();
+  float scale = std::fabs(a) + std::fabs(b) + std::fabs(c) + std::fabs(d) + std::fabs(e) + std::fabs(f) +
+                std::fabs(g) + std::fabs(h) + std::fabs(i);
+  if (std::fabs(det) <= 1e-7f * scale * scale * scale) {
+    // A flat object (z scale 0) has no inverse in depth: invert its screen-plane part and
+    // keep depth as it is, so points in the plane still map back.
+    float det2 = a * e - b * d;
+    if (std::fabs(det2) <= 1e-12f * (scale * scale + 1e-30f) || det2 == 0) return Identity();
+    Matrix out;
+    float inv2 = 1.0f / det2;
+    out.m[0][0] = e * inv2;
+    out.m[0][1] = -b * inv2;
+    out.m[1][0] = -d * inv2;
+    out.m[1][1] = a * inv2;
+    out.m[0][2] = out.m[1][2] = out.m[2][0] = out.m[2][1] = 0;
+    out.m[2][2] = 1;
+    Vector3 t = Translation();
+    out.m[0][3] = -(out.m[0][0] * t.x + out.m[0][1] * t.y);
+    out.m[1][3] = -(out.m[1][0] * t.x + out.m[1][1] * t.y);
+    out.m[2][3] = -t.z;
+    return out;
+  }
   float inv = 1.0f / det;
   Matrix out;
   out.m[0][0] = (e * i - f * h) * inv;

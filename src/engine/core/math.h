@@ -97,7 +97,8 @@ struct Matrix {
             m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z};
   }
   Vector3 Translation() const { return {m[0][3], m[1][3], m[2][3]}; }
-  // Inverse of an affine matrix; identity when it is singular.
+  // Inverse of an affine matrix. A matrix that flattens depth (z scale 0) inverts its
+  // screen-plane part and keeps depth; identity when even that is singular.
   Matrix Inverse() const;
 };
 

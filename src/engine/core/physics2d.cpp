@@ -8,14 +8,74 @@
 
 namespace tisa::engine {
 
-Rect BoxCollider2D::WorldBounds() const {
+namespace {
+float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
+float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
+// Half the length of the box's shadow on an axis.
+float Radius(const OrientedBox& b, Vector2 axis) { return std::fabs(Dot(b.halfX, axis)) + std::fabs(Dot(b.halfY, axis)); }
+}  // namespace
+
+bool OrientedBox::Contains(Vector2 p) const {
+  float det = Cross(halfX, halfY);
+  if (det == 0) return false;
+  Vector2 d = p - centre;
+  // Coordinates of p in the box's own frame, -1..1 inside.
+  float u = Cross(d, halfY) / det, v = Cross(halfX, d) / det;
+  return std::fabs(u) <= 1 && std::fabs(v) <= 1;
+}
+
+bool OrientedBox::Overlaps(const OrientedBox& o) const {
+  // Separating axes: the normals of the four sides.
+  const Vector2 axes[4] = {{-halfX.y, halfX.x}, {-halfY.y, halfY.x}, {-o.halfX.y, o.halfX.x}, {-o.halfY.y, o.halfY.x}};
+  Vector2 d = o.centre - centre;
+  for (Vector2 a : axes) {
+    if (a.x == 0 && a.y == 0) continue;
+    if (std::fabs(Dot(d, a)) >= Radius(*this, a) + Radius(o, a)) return false;
+  }
+  return true;
+}
+
+float OrientedBox::RayEnter(Vector2 origin, Vector2 direction, float maxDistance) const {
+  float det = Cross(halfX, halfY);
+  if (det == 0) return -1;
+  Vector2 o = origin - centre;
+  // The ray in the box's frame, where the box is the square -1..1.
+  Vector2 lo{Cross(o, halfY) / det, Cross(halfX, o) / det};
+  Vector2 ld{Cross(direction, halfY) / det, Cross(halfX, direction) / det};
+  float tmin = 0, tmax = maxDistance;
+  for (int axis = 0; axis < 2; ++axis) {
+    float p = axis == 0 ? lo.x : lo.y, v = axis == 0 ? ld.x : ld.y;
+    if (std::fabs(v) < 1e-12f) {
+      if (p < -1 || p > 1) return -1;
+      continue;
+    }
+    float t1 = (-1 - p) / v, t2 = (1 - p) / v;
+    if (t1 > t2) std::swap(t1, t2);
+    tmin = std::max(tmin, t1);
+    tmax = std::min(tmax, t2);
+    if (tmin > tmax) return -1;
+  }
+  return tmin;
+}
+
+OrientedBox Collider2D::WorldBox() const {
+  Rect r = WorldBounds();
+  return {r.center(), {r.width / 2, 0}, {0, r.height / 2}};
+}
+
+OrientedBox BoxCollider2D::WorldBox() const {
   Matrix m = transform()->localToWorld();
   Vector3 c = m.MultiplyPoint({offset.x, offset.y, 0});
   Vector3 ax = m.MultiplyVector({size.x / 2, 0, 0});
   Vector3 ay = m.MultiplyVector({0, size.y / 2, 0});
-  float hw = std::fabs(ax.x) + std::fabs(ay.x);
-  float hh = std::fabs(ax.y) + std::fabs(ay.y);
-  return {c.x - hw, c.y - hh, hw * 2, hh * 2};
+  return {c.xy(), ax.xy(), ay.xy()};
+}
+
+Rect BoxCollider2D::WorldBounds() const {
+  OrientedBox b = WorldBox();
+  float hw = std::fabs(b.halfX.x) + std::fabs(b.halfY.x);
+  float hh = std::fabs(b.halfX.y) + std::fabs(b.halfY.y);
+  return {b.centre.x - hw, b.centre.y - hh, hw * 2, hh * 2};
 }
 
 namespace LayerMask {
@@ -62,12 +122,13 @@ std::vector<Collider2D*> Physics2D::ActiveColliders() const {
 
 void Physics2D::UpdateContacts() {
   auto colliders = ActiveColliders();
-  std::vector<Rect> bounds;
+  std::erase_if(colliders, [](Collider2D* c) { return !c->isTrigger; });
+  std::vector<OrientedBox> bounds;
   bounds.reserve(colliders.size());
   std::vector<uint64_t> ids;
   ids.reserve(colliders.size());
   for (auto* c : colliders) {
-    bounds.push_back(c->WorldBounds());
+    bounds.push_back(c->WorldBox());
     ids.push_back(c->id());
   }
   std::set<std::pair<uint64_t, uint64_t>> now;
@@ -80,6 +141,10 @@ void Physics2D::UpdateContacts() {
   for (size_t i = 0; i < colliders.size(); ++i) {
     for (size_t j = i + 1; j < colliders.size(); ++j) {
       if (colliders[i]->gameObject() == colliders[j]->gameObject()) continue;
+      // An area never touches the one on its own parent (a piece and the room it stands in).
+      Transform* ti = colliders[i]->transform();
+      Transform* tj = colliders[j]->transform();
+      if (ti->parent() == tj || tj->parent() == ti) continue;
       if (!bounds[i].Overlaps(bounds[j])) continue;
       std::pair<uint64_t, uint64_t> key = std::minmax(colliders[i]->id(), colliders[j]->id());
       now.insert(key);
@@ -134,25 +199,8 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
   float bestT = distance;
   for (Collider2D* c : ActiveColliders()) {
     if (!((1 << c->gameObject()->layer()) & layerMask)) continue;
-    Rect r = c->WorldBounds();
-    // Slab test of the ray against the box.
-    float tmin = 0, tmax = distance;
-    bool miss = false;
-    for (int axis = 0; axis < 2 && !miss; ++axis) {
-      float o = axis == 0 ? origin.x : origin.y;
-      float v = axis == 0 ? d.x : d.y;
-      float lo = axis == 0 ? r.x : r.y;
-      float hi = lo + (axis == 0 ? r.width : r.height);
-      if (std::fabs(v) < 1e-9f) {
-        if (o < lo || o > hi) miss = true;
-      } else {
-        float t1 = (lo - o) / v, t2 = (hi - o) / v;
-        if (t1 > t2) std::swap(t1, t2);
-        tmin = std::max(tmin, t1);
-        tmax = std::min(tmax, t2);
-        if (tmin > tmax) miss = true;
-      }
-    }
+    float tmin = c->WorldBox().RayEnter(origin, d, distance);
+    bool miss = tmin < 0;
     if (miss || tmin > bestT || (best && tmin == bestT)) continue;
     bestT = tmin;
     best = {c, origin + d * tmin, tmin};
@@ -163,7 +211,7 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
 Collider2D* Physics2D::OverlapPoint(Vector2 point, int layerMask) const {
   Collider2D* hit = nullptr;
   for (Collider2D* c : ActiveColliders())
-    if (((1 << c->gameObject()->layer()) & layerMask) && c->WorldBounds().Contains(point)) hit = c;
+    if (((1 << c->gameObject()->layer()) & layerMask) && c->WorldBox().Contains(point)) hit = c;
   return hit;
 }
 

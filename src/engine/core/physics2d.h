@@ -1,8 +1,10 @@
 #pragma once
-// 2D trigger areas and ray casts. A box area on an object overlaps others by its world
-// bounds (axis aligned). Each frame after the updates, pairs that begin to overlap get
+// 2D trigger areas and ray casts. A box area is turned, scaled and moved with its object.
+// Each frame after the updates, pairs of trigger areas (isTrigger) that begin to overlap get
 // OnTriggerEnter2D(other) on every component of both objects, once per contact; pairs that
-// part get OnTriggerExit2D.
+// part get OnTriggerExit2D. Areas that are not triggers (pointer hit areas) touch nothing,
+// and an area never touches the one on its object's parent or on a child. Ray casts and
+// point tests see every active area.
 
 #include <cstdint>
 #include <initializer_list>
@@ -21,12 +23,25 @@ namespace tisa::engine {
 class World;
 class GameObject;
 
+// A box in the world: its centre and the half-extent vectors of its two sides.
+struct OrientedBox {
+  Vector2 centre, halfX, halfY;
+  bool Contains(Vector2 p) const;
+  // Overlap with some area (touching edges do not overlap).
+  bool Overlaps(const OrientedBox& o) const;
+  // Where the ray from `origin` along the unit `direction` first enters the box (0 when it
+  // starts inside), or a negative value when it misses.
+  float RayEnter(Vector2 origin, Vector2 direction, float maxDistance) const;
+};
+
 class Collider2D : public Component {
  public:
   Vector2 offset;
   bool isTrigger = true;
-  // The area in world units.
+  // The area in world units (axis-aligned bounds of the turned area).
   virtual Rect WorldBounds() const = 0;
+  // The area itself; by default its bounds.
+  virtual OrientedBox WorldBox() const;
 };
 
 class BoxCollider2D : public Collider2D {
@@ -34,6 +49,7 @@ class BoxCollider2D : public Collider2D {
   std::unique_ptr<Component> Clone() const override { return CloneAs(*this); }
   Vector2 size{1, 1};
   Rect WorldBounds() const override;
+  OrientedBox WorldBox() const override;
 };
 
 struct RaycastHit2D {

@@ -17,8 +17,11 @@ void Input::PointerDown(int pointerId, Vector2 p) {
     mouseHeld_ = true;
     mouseDown_ = true;
   } else {
+    // A finger holds the mouse button as on phones, from the first finger down.
+    if (touches_.empty() && !mouseHeld_) mouseDown_ = true;
     touches_.insert(pointerId);
     mouse_ = p;  // a touch also moves the pointer position, as on phones
+    mouseHeld_ = true;
   }
 }
 
@@ -34,7 +37,11 @@ void Input::PointerUp(int pointerId, Vector2 p) {
     mouseHeld_ = false;
     mouseUp_ = true;
   } else {
-    touches_.erase(pointerId);
+    // The button lets go only when the last finger lifts.
+    if (touches_.erase(pointerId) && touches_.empty()) {
+      mouseHeld_ = false;
+      mouseUp_ = true;
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 // reads keys (down this frame, held, released this frame), the pointer position and the
 // touch count. Mouse and touch are one kind of pointer (the mouse is pointer -1).
 // Positions are screen positions in design pixels: (0, 0) bottom-left, (1920, 1080) top-right.
+// Fingers hold the mouse button from the first finger down until the last one lifts.
 
 #include <SDL_keycode.h>
 

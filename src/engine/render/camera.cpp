@@ -29,13 +29,15 @@ Camera* Camera::main() {
 Vector3 Camera::ScreenToWorldPoint(Vector2 screen) const {
   Vector3 c = transform()->position();
   float k = unitsPerPixel();
-  return {c.x + (screen.x - kDesignWidth / 2) * k, c.y + (screen.y - kDesignHeight / 2) * k, 0};
+  Vector2 o = viewportCentre();
+  return {c.x + (screen.x - o.x) * k, c.y + (screen.y - o.y) * k, 0};
 }
 
 Vector2 Camera::WorldToScreenPoint(Vector3 world) const {
   Vector3 c = transform()->position();
   float k = unitsPerPixel();
-  return {(world.x - c.x) / k + kDesignWidth / 2, (world.y - c.y) / k + kDesignHeight / 2};
+  Vector2 o = viewportCentre();
+  return {(world.x - c.x) / k + o.x, (world.y - c.y) / k + o.y};
 }
 
 Vector3 Camera::ViewportToWorldPoint(Vector2 v) const {

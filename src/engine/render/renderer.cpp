@@ -147,6 +147,15 @@ void Renderer::Draw(World& world) {
   SDL_SetRenderDrawColor(sdl_, bg.r, bg.g, bg.b, 255);
   SDL_Rect full{0, 0, int(kDesignWidth), int(kDesignHeight)};
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);  // an opaque fill needs no blending
+  if (cam && !(cam->rect == Rect{0, 0, 1, 1})) {
+    // Bars outside the camera's rect stay black.
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+    SDL_RenderFillRect(sdl_, &full);
+    SDL_SetRenderDrawColor(sdl_, bg.r, bg.g, bg.b, 255);
+    const Rect& r = cam->rect;
+    full = {int(std::lround(r.x * kDesignWidth)), int(std::lround((1 - r.y - r.height) * kDesignHeight)),
+            int(std::lround(r.width * kDesignWidth)), int(std::lround(r.height * kDesignHeight))};
+  }
   SDL_RenderFillRect(sdl_, &full);
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
 

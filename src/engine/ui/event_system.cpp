@@ -37,6 +37,14 @@ void Execute(World& world, GameObject* o, F call) {
   }
 }
 
+// Has the object, or one of its parents, a handler of any pointer event?
+bool AnswersPointer(GameObject* o) {
+  return HandlerObject<IPointerDownHandler>(o) || HandlerObject<IPointerUpHandler>(o) ||
+         HandlerObject<IPointerClickHandler>(o) || HandlerObject<IPointerEnterHandler>(o) ||
+         HandlerObject<IPointerExitHandler>(o) || HandlerObject<IBeginDragHandler>(o) || HandlerObject<IDragHandler>(o) ||
+         HandlerObject<IScrollHandler>(o);
+}
+
 bool IsAncestorOrSelf(GameObject* a, GameObject* of) {
   for (Transform* t = of ? of->transform() : nullptr; t; t = t->parent())
     if (t->gameObject() == a) return true;
@@ -67,9 +75,16 @@ GameObject* EventSystem::RaycastAt(Vector2 screen) const {
     return item.graphic && item.blocksRaycasts && item.graphic->raycastTarget && (!item.clipped || item.clip.Contains(ui)) &&
            item.graphic->HitTest(ui);
   };
-  for (size_t i = list.items.size(); i > list.worldEnd; --i)
-    if (hitGraphic(list.items[i - 1])) return list.items[i - 1].graphic->gameObject();
-  if (Collider2D* c = world_.physics().OverlapPoint(world.xy())) return c->gameObject();
+  Collider2D* area = world_.physics().OverlapPoint(world.xy());
+  for (size_t i = list.items.size(); i > list.worldEnd; --i) {
+    if (!hitGraphic(list.items[i - 1])) continue;
+    GameObject* o = list.items[i - 1].graphic->gameObject();
+    // An interface catch-all that answers no pointer event (a full-screen picture, a frame)
+    // does not hide a 2D area under it: the area takes the press.
+    if (area && !AnswersPointer(o)) return area->gameObject();
+    return o;
+  }
+  if (area) return area->gameObject();
   for (size_t i = list.worldBegin; i > 0; --i)
     if (hitGraphic(list.items[i - 1])) return list.items[i - 1].graphic->gameObject();
   return nullptr;
