@@ -9,7 +9,9 @@
 #include <thread>
 
 #include "app/scene_table.h"
+#include "menus/sound_manager.h"
 #include "story/story_hooks.h"
+#include "engine/core/app_control.h"
 #include "engine/media/audio_system.h"
 #include "engine/platform/data_folder.h"
 #include "engine/ui/event_system.h"
@@ -21,6 +23,7 @@
 #include "engine/core/resources.h"
 #include "engine/platform/settings_store.h"
 #include "game/manager.h"
+#include "game/run_options.h"
 
 namespace tisa::app {
 namespace {
@@ -37,6 +40,7 @@ Application::Application() = default;
 Application::~Application() {
   if (preload_.joinable()) preload_.join();  // never leave it running into the exit
   story::SetPicturePrefetcher({});
+  story::SetMusicInstaller({});
   world_.reset();  // components first, then the textures they drew with
   renderer_.reset();
 }
@@ -49,6 +53,13 @@ bool Application::Init(const AppOptions& options) {
   engine::SetDataFolder(options.dataDir);
   engine::SetLogFile((engine::DataFolder() / "tisa.log").string());
   engine::PlayerPrefs::Reload();
+
+  game::RunOptions run = game::GetRunOptions();  // keeps what a caller set before (the tester flag)
+  run.windowed = options.windowed;
+  run.sizeGiven = options.sizeGiven;
+  run.width = options.width;
+  run.height = options.height;
+  game::SetRunOptions(run);
 
   engine::PlatformOptions p;
   p.headless = options.headless;
@@ -70,6 +81,8 @@ bool Application::Init(const AppOptions& options) {
     renderer_->Draw(*world_);
   });
   // The story player makes its pictures ahead through the renderer's picture cache.
+  // The story player's and the title's music choose their clips the menus' way.
+  story::SetMusicInstaller([](engine::GameObject& holder) { menus::InstallSceneMusic(holder); });
   story::SetPicturePrefetcher([this](const engine::Sprite& sprite, float width, float height) {
     float scale = platform_.windowScale();
     renderer_->pictures().Prefetch(sprite, width * scale, height * scale);
@@ -124,6 +137,8 @@ float Application::FrameTime() {
 bool Application::RunFrame() {
   bool running = platform_.PollEvents(world_->input(), world_->eventSystem());
   world_->Step(FrameTime());
+  // A quit button ends the run after its frame.
+  if (engine::AppControl::QuitRequested()) running = false;
   platform_.Present();
   if (++frames_ == 1) {
     ReportFirstFrame();
@@ -138,9 +153,10 @@ int Application::Run() {
   while (RunFrame()) {
     if (options_.frames > 0 && frames_ >= options_.frames) break;
     if (!options_.headless) {
-      // Keep to about 60 frames a second without a vsync'd renderer.
+      // Keep to the game's frame rate (60 unless it asks otherwise) without a vsync'd renderer.
+      uint64_t budget = uint64_t(engine::AppControl::FrameBudgetMs());
       uint64_t spent = SDL_GetTicks64() - lastTicks_;
-      if (spent < 16) SDL_Delay(uint32_t(16 - spent));
+      if (spent < budget) SDL_Delay(uint32_t(budget - spent));
     }
   }
   if (!options_.screenshot.empty()) {

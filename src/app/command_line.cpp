@@ -77,6 +77,7 @@ std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args,
     else if (a == "--size") {
       if (!value(v) || !ParseSize(v, o.width, o.height)) return fail("--size needs WIDTHxHEIGHT, for example 1280x720");
       o.windowed = true;
+      o.sizeGiven = true;
     } else if (a == "--frames") {
       if (!value(v) || !ParseLong(v, o.frames) || o.frames < 1) return fail("--frames needs a positive number");
     } else {

@@ -15,6 +15,7 @@ struct AppOptions {
   std::string lang;           // language code for this run ("eng")
   bool windowed = false;
   int width = 1280, height = 720;
+  bool sizeGiven = false;     // --size was given (it wins over the stored window size)
   std::string dataDir;        // empty: the user's data folder
   std::string resourceDir;    // empty: the built-in resource folder
   bool headless = false;

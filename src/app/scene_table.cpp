@@ -5,6 +5,7 @@
 #include "board/board_scene.h"
 #include "engine/scene/scene_registry.h"
 #include "game/scene_names.h"
+#include "menus/menu_scenes.h"
 #include "story/story_scenes.h"
 
 namespace tisa::app {
@@ -47,6 +48,13 @@ void RegisterScenes(engine::SceneRegistry& registry) {
   registry.Register(std::string(game::scene::Title), story::BuildTitleScene);
   registry.Register(std::string(game::scene::VideoTest), story::BuildStoryScene);
   registry.Alias(std::string(game::scene::TestScenePaAlias), std::string(game::scene::TestScenePa));
+  namespace scene = game::scene;
+  registry.Register(std::string(scene::MainMenu), menus::BuildMainMenu);
+  registry.Register(std::string(scene::SelectChapter), menus::BuildStorySelect);
+  registry.Register(std::string(scene::SelectBonus), menus::BuildBonusSelect);
+  registry.Register(std::string(scene::DLCSelectChapter), menus::BuildBlockSelect);
+  for (std::string_view loading : {scene::LoadingScene, scene::DLCLoadingScene1, scene::LoadingSceneBonus, scene::LoadingAsync})
+    registry.Register(std::string(loading), menus::BuildLoadingScene);
 }
 
 }  // namespace tisa::app

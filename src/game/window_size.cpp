@@ -12,9 +12,7 @@ std::optional<WindowSize> MenuWindowSize(int value) {
   }
 }
 
-std::optional<WindowSize> AppliedWindowSize(int value) {
-  if (value == 1) return WindowSize{1680, 900};
-  return MenuWindowSize(value);
-}
+// The same sizes everywhere: 1 is 1600 x 900, the 16:9 size (not 1680 x 900).
+std::optional<WindowSize> AppliedWindowSize(int value) { return MenuWindowSize(value); }
 
 }  // namespace tisa::game

@@ -1,6 +1,6 @@
 #pragma once
-// Window sizes by the "Resolution" setting (0 to 3). The main menu's drop-down and the
-// screens that apply the stored value differ at 1: 1600 x 900 against 1680 x 900.
+// Window sizes by the "Resolution" setting (0 to 3): 1280 x 720, 1600 x 900, 1920 x 1080,
+// 3840 x 2160, the same for the main menu's drop-down and the screens that apply the value.
 
 #include <optional>
 

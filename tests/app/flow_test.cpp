@@ -17,7 +17,10 @@ TEST(Flow, EverySceneIsReachableByClicksFromTheTitle) {
   ASSERT_EQ(h.world().activeSceneName(), "01.Title");
   // Scenes built for real leave by their own rules (their own tests follow them): they are
   // reached, not walked. The title's Skip leads to the main menu.
-  const std::set<std::string> built = {"01.Title", "05.VideoTest", "06.TestSceneKo"};
+  const std::set<std::string> built = {"01.Title",           "02.MainMenu",         "03.LoadingScene", "04.SelectChapter",
+                                       "05.VideoTest",        "06.TestSceneKo",      "07.DLCLoadingScene1",
+                                       "09.DLCSelectChapter", "10.SelectBonus",      "11.LoadingSceneBonus",
+                                       "12.LoadingAsync"};
   ASSERT_TRUE(h.Click("Btn_Skip"));
   h.Step(1);
   ASSERT_EQ(h.world().activeSceneName(), "02.MainMenu");

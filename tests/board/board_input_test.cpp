@@ -283,6 +283,8 @@ board::Room* p_cell0(BoardRun& run) { return run.harness->world().FindObjectOfTy
 
 TEST(BoardControlChoice, ShownOnTheFirstRunOnlyAndSetsTheScheme) {
   BoardRun run(BoardResources({{"C1S2", Fixture("walk_two_moves.xml")}}, "choice"));
+  // The main menu the fixture starts in asks on its own first run; this board is the first.
+  engine::PlayerPrefs::DeleteKey("isFirstPlay");
   ASSERT_TRUE(run.session->Open("C1S2", nullptr, true));
   run.harness->Step(2);
   auto* choice = run.harness->world().FindObjectOfType<board::FirstControlSelect>();

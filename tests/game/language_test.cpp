@@ -42,14 +42,16 @@ TEST(Language, FirstStartChoiceFromTheSystemLocale) {
   for (const auto& c : cases) EXPECT_EQ(LangForLocale(c.locale), c.value) << c.locale;
 }
 
-TEST(WindowSize, MenuAndAppliedSizesDifferOnlyAtOne) {
+// Every screen uses the 16:9 size for 1 (1600 x 900), the main menu's drop-down and the
+// screens that apply the stored value alike.
+TEST(WindowSize, MenuAndAppliedSizesAreTheSame) {
   struct Case {
     int value;
     WindowSize menu;
     WindowSize applied;
   };
   const Case cases[] = {{0, {1280, 720}, {1280, 720}},
-                        {1, {1600, 900}, {1680, 900}},
+                        {1, {1600, 900}, {1600, 900}},
                         {2, {1920, 1080}, {1920, 1080}},
                         {3, {3840, 2160}, {3840, 2160}}};
   for (const auto& c : cases) {

@@ -314,11 +314,14 @@ TEST(StoryPlayer, BlockSlidePopupMiddleReopensTheStoryAndAStoryStageKeepsItsOwn)
 
 TEST(StoryPlayer, MusicPlaysOnTheMusicGroupAndTheMenusCanPlugIn) {
   {
+    // The program plugs the menus' music in: a listed story plays its clip (C1S1: the title
+    // song); one listed nowhere keeps the scene's own.
     StoryRun run;
     run.Open({{"c1room", {{"one"}}}});
+    run.h.Step(2);
     auto* music = run.h.Find("SoundManager")->GetComponent<tisa::engine::AudioSource>();
     ASSERT_TRUE(music);
-    EXPECT_EQ(music->clip, tisa::story::kStoryMusic);
+    EXPECT_EQ(music->clip, "music/_Audio_Title_BGM");
     EXPECT_EQ(music->outputGroup, tisa::engine::AudioGroup::Music);
     EXPECT_TRUE(music->isPlaying());
     // The line's voice plays on the voice group beside it.
@@ -326,13 +329,21 @@ TEST(StoryPlayer, MusicPlaysOnTheMusicGroupAndTheMenusCanPlugIn) {
     EXPECT_TRUE(run.ctrl()->voiceAudioSource->isPlaying());
     EXPECT_EQ(run.ctrl()->voiceAudioSource->clip, "voice/c1s1_01");
   }
-  int calls = 0;
-  tisa::story::SetMusicInstaller([&calls](GameObject& holder) {
-    ++calls;
-    holder.GetComponent<tisa::engine::AudioSource>()->clip = "music/_Audio_main_sad_ver";
-  });
   {
     StoryRun run;
+    tisa::story::SetMusicInstaller({});  // without an installer: the scene's own clip
+    run.Open({{"c1room", {{"one"}}}});
+    auto* music = run.h.Find("SoundManager")->GetComponent<tisa::engine::AudioSource>();
+    EXPECT_EQ(music->clip, tisa::story::kStoryMusic);
+    EXPECT_TRUE(music->isPlaying());
+  }
+  int calls = 0;
+  {
+    StoryRun run;
+    tisa::story::SetMusicInstaller([&calls](GameObject& holder) {
+      ++calls;
+      holder.GetComponent<tisa::engine::AudioSource>()->clip = "music/_Audio_main_sad_ver";
+    });
     run.Open({{"c1room", {{"one"}}}});
     auto* music = run.h.Find("SoundManager")->GetComponent<tisa::engine::AudioSource>();
     EXPECT_GE(calls, 1);

@@ -148,8 +148,10 @@ TEST(VideoSubtitles, EpilogueEndLeadsToTheCredits) {
   run.h.Step(1);
   popup->Open();
   run.h.Step(5);
-  EXPECT_EQ(tisa::engine::PlayerPrefs::GetString("isTimeToCreditPlay"), "yes");
   EXPECT_EQ(run.scene(), sc::MainMenu);
+  // The menu found "yes" and showed the credits once (which sets "no" again).
+  EXPECT_TRUE(run.h.LogContains("CreditPopup."));
+  EXPECT_EQ(tisa::engine::PlayerPrefs::GetString("isTimeToCreditPlay"), "no");
   EXPECT_TRUE(run.h.LogContains("Video Is Over"));
   tisa::engine::SetResourceRoot(previous);
 }

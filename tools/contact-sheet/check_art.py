@@ -35,7 +35,7 @@ ALLOWED = {"svg", "defs", "g", "path", "rect", "circle", "ellipse", "line", "pol
            "linearGradient", "radialGradient", "stop"}
 FORBIDDEN_ATTRS = {"filter", "mask", "clip-path", "style"}
 OURS = ("Image/board/", "Image/pieces/", "Image/ui/", "Anim/")
-NOT_OURS = ("Anim/blockslide/",)
+NOT_OURS = ("Anim/blockslide/", "Anim/menus/")
 
 # Slots the board builder, room template, pieces and interface fill from our files.
 REQUIRED_SLOTS = (

@@ -55,6 +55,28 @@ void RectTransform::ApplyLayout() {
   Transform::SetLocalPosition({ref.x + anchoredPosition_.x, ref.y + anchoredPosition_.y, lp.z});
 }
 
+Vector2 RectTransform::offsetMin() const {
+  return {anchoredPosition_.x - sizeDelta_.x * pivot_.x, anchoredPosition_.y - sizeDelta_.y * pivot_.y};
+}
+
+Vector2 RectTransform::offsetMax() const {
+  return {anchoredPosition_.x + sizeDelta_.x * (1 - pivot_.x), anchoredPosition_.y + sizeDelta_.y * (1 - pivot_.y)};
+}
+
+void RectTransform::SetOffsetMin(Vector2 v) {
+  Vector2 d = v - offsetMin();
+  sizeDelta_ = sizeDelta_ - d;
+  anchoredPosition_ = anchoredPosition_ + Vector2{d.x * (1 - pivot_.x), d.y * (1 - pivot_.y)};
+  ApplyLayout();
+}
+
+void RectTransform::SetOffsetMax(Vector2 v) {
+  Vector2 d = v - offsetMax();
+  sizeDelta_ = sizeDelta_ + d;
+  anchoredPosition_ = anchoredPosition_ + Vector2{d.x * pivot_.x, d.y * pivot_.y};
+  ApplyLayout();
+}
+
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
   anchorMin_ = min;
   anchorMax_ = max;

@@ -24,6 +24,13 @@ class RectTransform : public Transform {
   void SetSize(Vector2 size);
   // Stretch to the parent with margins (left, bottom, right, top).
   void Stretch(float left = 0, float bottom = 0, float right = 0, float top = 0);
+  // The lower-left and upper-right corners relative to the lower-left and upper-right
+  // anchors. Setting one corner moves only that corner (the size changes, the other corner
+  // stays).
+  Vector2 offsetMin() const;
+  Vector2 offsetMax() const;
+  void SetOffsetMin(Vector2 v);
+  void SetOffsetMax(Vector2 v);
   // Anchors and pivot at one point of the parent (for example {0.5, 1} top centre).
   void Anchor(Vector2 point, Vector2 position = {}, Vector2 size = {100, 100});
 

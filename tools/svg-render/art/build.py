@@ -20,7 +20,7 @@ import pieces  # noqa: E402
 import ui  # noqa: E402
 
 OURS = ("Image/board/", "Image/pieces/", "Image/ui/", "Anim/")
-NOT_OURS = ("Anim/blockslide/",)
+NOT_OURS = ("Anim/blockslide/", "Anim/menus/")
 HEADER = "path\tslot\tsize\tnote"
 
 
