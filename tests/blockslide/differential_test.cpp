@@ -42,22 +42,30 @@ void PlayAgainstTheModel(const std::string& code, const std::string& text, int s
   ExpectSame(b, stage, model, code + " at the start");
 
   std::mt19937 rng(1234);
+  // A ninth stage's clear opens its closing story at once: the board is gone then, and the
+  // story scene stands for the clear.
+  bool cleared = false;
+  auto boardCleared = [&] {
+    KeyBoardController* c = b.ctl();
+    return c ? c->clear : b.world().activeSceneName() == "05.VideoTest";
+  };
   auto play = [&](const puzzle::BlockMove& m) {
     std::string when = code + " " + puzzle::to_string(m, stage.columns);
     puzzle::BlockMoveResult r = puzzle::apply(stage, model, m);
     bool taken = scheme == 3 ? b.SlideByDrag(m.cell, m.dir) : b.SlideByKey(m.cell, m.dir);
     EXPECT_EQ(taken, r.outcome != puzzle::MoveOutcome::Refused) << when;
     if (r.outcome != puzzle::MoveOutcome::Refused) model = r.state;
-    ExpectSame(b, stage, model, when);
-    EXPECT_EQ(b.ctl()->clear, r.outcome == puzzle::MoveOutcome::Cleared) << when;
+    cleared = boardCleared();
+    EXPECT_EQ(cleared, r.outcome == puzzle::MoveOutcome::Cleared) << when;
+    if (!cleared) ExpectSame(b, stage, model, when);
   };
-  for (int i = 0; i < randomSlides && !b.ctl()->clear; ++i) {
+  for (int i = 0; i < randomSlides && !cleared; ++i) {
     auto moves = puzzle::candidate_moves(stage, model);
     ASSERT_FALSE(moves.empty());
     play(moves[std::uniform_int_distribution<size_t>(0, moves.size() - 1)(rng)]);
     if (::testing::Test::HasFailure()) return;
   }
-  if (!b.ctl()->clear) {
+  if (!cleared) {
     auto best = puzzle::solve_blocks_from(stage, model, {});
     ASSERT_EQ(best.status, puzzle::SolveStatus::Solvable) << code;
     for (const auto& m : best.moves) {
@@ -65,7 +73,7 @@ void PlayAgainstTheModel(const std::string& code, const std::string& text, int s
       if (::testing::Test::HasFailure()) return;
     }
   }
-  EXPECT_TRUE(b.ctl()->clear) << code << ": the solution clears the board";
+  EXPECT_TRUE(cleared) << code << ": the solution clears the board";
 }
 
 TEST_P(Differential, BoardAndModelAgreeAfterEverySlide) {
