@@ -55,6 +55,7 @@ bool Application::Init(const AppOptions& options) {
   engine::PlayerPrefs::Reload();
 
   game::RunOptions run = game::GetRunOptions();  // keeps what a caller set before (the tester flag)
+  run.tester = run.tester || options.tester;
   run.windowed = options.windowed;
   run.sizeGiven = options.sizeGiven;
   run.width = options.width;

@@ -29,7 +29,8 @@ bool ParseSize(const std::string& s, int& w, int& h) {
 std::string UsageText() {
   return "usage: tisa [--stage CODE] [--scene NAME] [--lang CODE] [--windowed] [--size WxH]\n"
          "            [--data-dir DIR] [--resources DIR] [--headless] [--frames N]\n"
-         "            [--screenshot FILE] [--gpu] [--moves TOKENS] [--trace FILE] [--control 1|2|3]\n";
+         "            [--screenshot FILE] [--gpu] [--moves TOKENS] [--trace FILE] [--control 1|2|3]\n"
+         "            [--tester]\n";
 }
 
 std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args, std::string* error) {
@@ -49,6 +50,7 @@ std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args,
     if (a == "--windowed") o.windowed = true;
     else if (a == "--headless") o.headless = true;
     else if (a == "--gpu") o.gpu = true;
+    else if (a == "--tester") o.tester = true;
     else if (a == "--stage") {
       if (!value(o.stage)) return fail("--stage needs a stage code");
       auto code = game::ParseStageCode(o.stage);

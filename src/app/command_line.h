@@ -1,7 +1,7 @@
 #pragma once
 // The game's command line: tisa [--stage CODE] [--scene NAME] [--lang CODE] [--windowed]
 // [--size WxH] [--data-dir DIR] [--headless] [--frames N] [--screenshot FILE] [--gpu]
-// [--resources DIR] [--moves TOKENS] [--trace FILE] [--control 1|2|3].
+// [--resources DIR] [--moves TOKENS] [--trace FILE] [--control 1|2|3] [--tester].
 
 #include <optional>
 #include <string>
@@ -26,6 +26,7 @@ struct AppOptions {
   std::string moves;          // headless play: move tokens ("3R 0D")
   std::string trace;          // with --moves: one JSON line per token here
   int control = 0;            // control scheme 1 auto-click, 2 click-and-click, 3 drag; 0: the game's
+  bool tester = false;        // --tester: the testers' shortcuts (clear a stage with Space)
 };
 
 // Parses the arguments after the program name; nothing and a message in `error` when an

@@ -2,11 +2,12 @@
 
 #include "app/placeholder_scene.h"
 #include "blockslide/dlc_scene.h"
-#include "board/board_scene.h"
+#include "endless/endless_scene.h"
 #include "engine/scene/scene_registry.h"
 #include "game/scene_names.h"
 #include "menus/menu_scenes.h"
 #include "story/story_scenes.h"
+#include "ui/board_scenes.h"
 
 namespace tisa::app {
 
@@ -28,7 +29,8 @@ const std::vector<SceneEntry>& SceneTable() {
       {"10.SelectBonus", "bonus chapter select", {"06.TestSceneKo", "05.VideoTest", "02.MainMenu", "12.LoadingAsync"}},
       {"11.LoadingSceneBonus", "loading screen before the bonus chapters", {"10.SelectBonus"}},
       {"12.LoadingAsync", "loading screen with a target", {"02.MainMenu"}},
-      {"13.TestScenePa", "endless board", {"TestScenePa", "02.MainMenu"}},
+      // The real endless board: its ways out (a clear, the lose pop-up) are tested with it.
+      {"13.TestScenePa", "endless board", {}},
   };
   return table;
 }
@@ -39,7 +41,11 @@ void RegisterScenes(engine::SceneRegistry& registry) {
   registry.SetAllowedNames(std::move(names));
   for (const SceneEntry& entry : SceneTable()) {
     if (entry.name == game::scene::TestSceneKo) {
-      registry.Register(entry.name, [](engine::World& world) { board::BuildBoardScene(world); });
+      registry.Register(entry.name, ui::BuildGameBoardScene);
+      continue;
+    }
+    if (entry.name == game::scene::TestScenePa) {
+      registry.Register(entry.name, endless::BuildGameEndlessScene);
       continue;
     }
     registry.Register(entry.name, [entry](engine::World& world) { BuildPlaceholderScene(world, entry); });

@@ -146,6 +146,7 @@ void Manager::LoadGame(const StageCode& stage) {
   const StageCode code = stage;
   const std::string name = FormatStageCode(code);
   InitData();
+  endlessCleared = 0;
   currentStory = name;
   currentStage = name;
   if (code.kind != 'D' && !scoreReaderSubscribed_) {
@@ -235,7 +236,13 @@ void Manager::EndlessClear() {
     GameLog("EndlessClear: the endless play list is empty");
     return;
   }
-  currentStage = endlessPlayList.front();
+  // Each clear goes on with the next entry of the run's list (after the last, the first
+  // again), so the stages follow one another instead of repeating the first entry.
+  const int n = int(endlessPlayList.size());
+  if (endlessPosition < 0 || endlessPosition >= n) endlessPosition = 0;
+  currentStage = endlessPlayList[size_t(endlessPosition)];
+  endlessPosition = (endlessPosition + 1) % n;
+  ++endlessCleared;
   endlessMoveCountChangeEvent.Clear();
   engine::World::Current().LoadScene(scene::TestScenePaAlias);
 }

@@ -39,6 +39,12 @@ class Manager : public engine::Component {
   SceneList endSceneList;
   std::optional<CutSceneDict> cutSceneDict;
   std::vector<std::string> endlessPlayList;
+  // Where the endless run goes on in the list after the next clear (wraps round); kept for
+  // the run, like the list.
+  int endlessPosition = 0;
+  // Endless stages cleared since the mode was last entered (reset by LoadGame, which every
+  // ordinary stage goes through, and when the mode is entered from a board).
+  int endlessCleared = 0;
   std::string lang = "kor";
   int langCd = 0;
   std::shared_ptr<UserData> userData;

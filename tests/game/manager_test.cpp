@@ -361,6 +361,27 @@ TEST_F(ManagerTest, EndlessSceneGoesStraightToTheNextEndlessStage) {
   EXPECT_EQ(moves, 0);
 }
 
+// Each endless clear goes on with the next entry of the run's list, wrapping to the first;
+// the list itself is untouched.
+TEST_F(ManagerTest, EndlessClearsWalkThroughTheListInOrder) {
+  Manager* manager = Manager::Instance();
+  manager->endlessPlayList = {"C4S4", "C1S2", "C7S1"};
+  std::vector<std::string> played;
+  world_->SwitchSceneNow("13.TestScenePa");
+  for (int i = 0; i < 4; ++i) {
+    manager->ClearGame();
+    played.push_back(manager->currentStage);
+    Step();
+    EXPECT_EQ(world_->activeSceneName(), "13.TestScenePa");
+  }
+  EXPECT_EQ(played, (std::vector<std::string>{"C4S4", "C1S2", "C7S1", "C4S4"}));
+  EXPECT_EQ(manager->endlessPlayList, (std::vector<std::string>{"C4S4", "C1S2", "C7S1"}));
+  EXPECT_EQ(manager->endlessCleared, 4);
+  manager->LoadGame("C1S1");
+  EXPECT_EQ(manager->endlessCleared, 0);
+  EXPECT_EQ(manager->endlessPosition, 1);
+}
+
 TEST_F(ManagerTest, HandlersOfAClosedSceneAreNotCalled) {
   Manager* manager = Manager::Instance();
   int changes = 0;
