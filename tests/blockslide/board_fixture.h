@@ -97,18 +97,20 @@ class Board {
   bool SlideByKey(int cell, Direction d) {
     DLCBlock* b = pieceAt(cell);
     if (!b) return false;
-    int before = ctl()->slidesTaken;
+    engine::Ref<KeyBoardController> c = ctl();
+    int before = c->slidesTaken;
     Click(b);
     Key(d);
     h_.Step(1);
     Settle();
-    return ctl()->slidesTaken != before;
+    // A slide that clears a ninth stage opens its closing story: the board is gone then.
+    return !c || c->slidesTaken != before;
   }
   // Press, drag one step (1.2 world units), hold until it lands, release.
   bool SlideByDrag(int cell, Direction d) {
     DLCBlock* b = pieceAt(cell);
     if (!b) return false;
-    KeyBoardController* c = ctl();
+    engine::Ref<KeyBoardController> c = ctl();
     int before = c->slidesTaken;
     engine::Vector2 p = ScreenOf(b);
     Press(p);
@@ -119,11 +121,12 @@ class Board {
       world().input().PointerMove(-1, p + step * (pixels * float(i) / 4));
       h_.Step(1);
     }
-    h_.RunUntil([&] { return c->state != KeyBoardController::State::Move; }, 300);
+    h_.RunUntil([&] { return !c || c->state != KeyBoardController::State::Move; }, 300);
     Release(p + step * pixels);
-    h_.RunUntil([&] { return c->state == KeyBoardController::State::Stey || c->clear; }, 600);
+    h_.RunUntil([&] { return !c || c->state == KeyBoardController::State::Stey || c->clear; }, 600);
     Settle();
-    return c->slidesTaken != before;
+    // A slide that clears a ninth stage opens its closing story: the board is gone then.
+    return !c || c->slidesTaken != before;
   }
 
  private:
