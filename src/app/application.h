@@ -4,10 +4,12 @@
 // drive the same object frame by frame.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
 #include "app/command_line.h"
+#include "engine/platform/input_replay.h"
 #include "engine/platform/platform.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_registry.h"
@@ -27,6 +29,20 @@ class Application {
   bool RunFrame();
   // Runs until quit or until the frame count of the options; writes the screenshot if asked.
   int Run();
+  // Quitting: background loads still running are left to the end of the process, which does
+  // not wait for them (see main).
+  void LeaveBackgroundWork();
+
+  // Records every input from now on (the seed and first scene are this run's); the file is
+  // written by SaveRecording and when the run ends. Recording fixes the frame step to 1/60 s.
+  void StartRecording(const std::string& file);
+  // Writes the recording so far (the frames run so far as its end); false on failure.
+  bool SaveRecording();
+  // The text of the recording so far, as SaveRecording would write it.
+  std::string RecordingText() const;
+  const std::string& recordingFile() const { return recordFile_; }
+  // Is a replay still playing (false once its frames have run)?
+  bool replaying() const { return replay_.has_value() && frames_ < replay_->frames; }
 
   engine::World& world() { return *world_; }
   engine::Renderer& renderer() { return *renderer_; }
@@ -45,6 +61,12 @@ class Application {
   std::unique_ptr<engine::Renderer> renderer_;
   uint64_t lastTicks_ = 0;
   long frames_ = 0;
+  uint32_t seed_ = 0;
+  bool gameClockForAudio_ = false;
+  std::string recordFile_;
+  engine::Replay recording_;
+  std::optional<engine::Replay> replay_;
+  size_t replayNext_ = 0;
   std::thread preload_;  // loads the video libraries after the first frame
 };
 

@@ -30,7 +30,7 @@ std::string UsageText() {
   return "usage: tisa [--stage CODE] [--scene NAME] [--lang CODE] [--windowed] [--size WxH]\n"
          "            [--data-dir DIR] [--resources DIR] [--headless] [--frames N]\n"
          "            [--screenshot FILE] [--gpu] [--moves TOKENS] [--trace FILE] [--control 1|2|3]\n"
-         "            [--tester]\n";
+         "            [--tester] [--record FILE | --replay FILE]\n";
 }
 
 std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args, std::string* error) {
@@ -76,6 +76,8 @@ std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args,
     }
     else if (a == "--trace") { if (!value(o.trace)) return fail("--trace needs a file name"); }
     else if (a == "--screenshot") { if (!value(o.screenshot)) return fail("--screenshot needs a file name"); }
+    else if (a == "--record") { if (!value(o.record)) return fail("--record needs a file name"); }
+    else if (a == "--replay") { if (!value(o.replay)) return fail("--replay needs a file name"); }
     else if (a == "--size") {
       if (!value(v) || !ParseSize(v, o.width, o.height)) return fail("--size needs WIDTHxHEIGHT, for example 1280x720");
       o.windowed = true;
@@ -88,6 +90,7 @@ std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args,
   }
   if (o.playMoves && o.stage.empty()) return fail("--moves needs --stage CODE");
   if (!o.trace.empty() && !o.playMoves) return fail("--trace goes with --moves");
+  if (!o.record.empty() && !o.replay.empty()) return fail("--record and --replay cannot go together");
   return o;
 }
 

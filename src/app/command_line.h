@@ -1,7 +1,8 @@
 #pragma once
 // The game's command line: tisa [--stage CODE] [--scene NAME] [--lang CODE] [--windowed]
 // [--size WxH] [--data-dir DIR] [--headless] [--frames N] [--screenshot FILE] [--gpu]
-// [--resources DIR] [--moves TOKENS] [--trace FILE] [--control 1|2|3] [--tester].
+// [--resources DIR] [--moves TOKENS] [--trace FILE] [--control 1|2|3] [--tester]
+// [--record FILE | --replay FILE].
 
 #include <optional>
 #include <string>
@@ -27,6 +28,8 @@ struct AppOptions {
   std::string trace;          // with --moves: one JSON line per token here
   int control = 0;            // control scheme 1 auto-click, 2 click-and-click, 3 drag; 0: the game's
   bool tester = false;        // --tester: the testers' shortcuts (clear a stage with Space)
+  std::string record;         // write this session's seed and inputs to this file
+  std::string replay;         // play back a recorded session from this file
 };
 
 // Parses the arguments after the program name; nothing and a message in `error` when an

@@ -1,5 +1,5 @@
 #include <SDL.h>
-#include <SDL_image.h>
+#include "engine/render/image_api.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -25,7 +25,7 @@ namespace {
 struct Pixels {
   SDL_Surface* s = nullptr;
   explicit Pixels(const std::string& file) {
-    SDL_Surface* raw = IMG_Load(file.c_str());
+    SDL_Surface* raw = tisa::engine::Img().IMG_Load(file.c_str());
     if (raw) s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(raw);
   }
@@ -63,7 +63,7 @@ TEST(Drawing, SvgAndPngPicturesByResourcePath) {
       << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><rect width="100" height="100" fill="#ff0000"/></svg>)";
   SDL_Surface* green = SDL_CreateRGBSurfaceWithFormat(0, 50, 50, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_FillRect(green, nullptr, SDL_MapRGB(green->format, 0, 255, 0));
-  IMG_SavePNG(green, (dir / "Image/green.png").c_str());
+  tisa::engine::Img().IMG_SavePNG(green, (dir / "Image/green.png").c_str());
   SDL_FreeSurface(green);
   ResourceFolder folder(dir);
 

@@ -1,14 +1,15 @@
 #include "engine/media/audio_system.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
+#include "engine/media/clip_length.h"
 #include "engine/media/ffmpeg_api.h"
+#include "engine/media/mixer_api.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 
@@ -27,9 +28,10 @@ int ParameterIndex(std::string_view name) {
   return -1;
 }
 
-// Length of a sound file in seconds, read from its container; nothing when FFmpeg cannot
-// open it.
+// Length of a sound file in seconds: from its headers (Ogg Vorbis and WAV, the formats we
+// ship), else from its container through FFmpeg; nothing when neither can read it.
 std::optional<double> ProbeLength(const std::filesystem::path& file) {
+  if (auto length = ReadClipLength(file)) return length;
   if (!FfmpegAvailable()) return std::nullopt;
   AVFormatContext* format = nullptr;
   if (Ff().avformat_open_input(&format, file.c_str(), nullptr, nullptr) < 0) return std::nullopt;
@@ -49,8 +51,8 @@ bool DummyDriverRequested() {
 }  // namespace
 
 AudioClip::~AudioClip() {
-  if (chunk) Mix_FreeChunk(chunk);
-  if (music) Mix_FreeMusic(music);
+  if (chunk) Mx().Mix_FreeChunk(chunk);
+  if (music) Mx().Mix_FreeMusic(music);
 }
 
 // ---- stream voice ----
@@ -115,7 +117,7 @@ void AudioStream::SetVolume(float volume) {
     channel = channel_;
     owner = owner_;
   }
-  if (owner && channel >= 0) Mix_Volume(channel, owner->MixVolume(group_, volume_));
+  if (owner && channel >= 0) Mx().Mix_Volume(channel, owner->MixVolume(group_, volume_));
 }
 
 void AudioStream::SetMuted(bool muted) {
@@ -163,28 +165,32 @@ bool AudioSystem::Init(const AudioOptions& options) {
     Log("audio: dummy driver, running silent");
     return false;
   }
+  if (!MixerLibraryAvailable()) {
+    LogWarning("audio: no mixer library, running silent");
+    return false;
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     LogWarning(std::string("audio: no device, running silent: ") + SDL_GetError());
     return false;
   }
   subsystemStarted_ = true;
-  Mix_Init(MIX_INIT_OGG);
-  if (Mix_OpenAudio(options.frequency, MIX_DEFAULT_FORMAT, 2, options.chunkSize) != 0) {
-    LogWarning(std::string("audio: device would not open, running silent: ") + Mix_GetError());
-    Mix_Quit();
+  Mx().Mix_Init(MIX_INIT_OGG);
+  if (Mx().Mix_OpenAudio(options.frequency, MIX_DEFAULT_FORMAT, 2, options.chunkSize) != 0) {
+    LogWarning(std::string("audio: device would not open, running silent: ") + SDL_GetError());
+    Mx().Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     subsystemStarted_ = false;
     return false;
   }
   Uint16 sampleFormat = 0;
-  Mix_QuerySpec(&format_.frequency, &sampleFormat, &format_.channels);
+  Mx().Mix_QuerySpec(&format_.frequency, &sampleFormat, &format_.channels);
   int channels = std::max(options.channels, kStreamChannels + 1);
-  Mix_AllocateChannels(channels);
-  Mix_ReserveChannels(kStreamChannels);
+  Mx().Mix_AllocateChannels(channels);
+  Mx().Mix_ReserveChannels(kStreamChannels);
   channelOwner_.assign(static_cast<size_t>(channels), 0);
   streamChannelBusy_.assign(kStreamChannels, false);
   silence_.assign(static_cast<size_t>(options.chunkSize) * static_cast<size_t>(format_.channels) * 2, 0);
-  silenceChunk_ = Mix_QuickLoad_RAW(silence_.data(), static_cast<Uint32>(silence_.size()));
+  silenceChunk_ = Mx().Mix_QuickLoad_RAW(silence_.data(), static_cast<Uint32>(silence_.size()));
   open_ = true;
   Log("audio: device open at " + std::to_string(format_.frequency) + " Hz, " + std::to_string(format_.channels) +
       " channel(s)");
@@ -195,8 +201,8 @@ void AudioSystem::Shutdown() {
   for (auto& weak : streams_)
     if (auto stream = weak.lock()) {
       if (open_ && stream->channel_ >= 0) {
-        Mix_UnregisterAllEffects(stream->channel_);
-        Mix_HaltChannel(stream->channel_);
+        Mx().Mix_UnregisterAllEffects(stream->channel_);
+        Mx().Mix_HaltChannel(stream->channel_);
       }
       stream->Detach();
     }
@@ -205,12 +211,12 @@ void AudioSystem::Shutdown() {
   clips_.clear();
   musicOwner_ = 0;
   if (open_) {
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    if (silenceChunk_) Mix_FreeChunk(silenceChunk_);
+    Mx().Mix_HaltChannel(-1);
+    Mx().Mix_HaltMusic();
+    if (silenceChunk_) Mx().Mix_FreeChunk(silenceChunk_);
     silenceChunk_ = nullptr;
-    Mix_CloseAudio();
-    Mix_Quit();
+    Mx().Mix_CloseAudio();
+    Mx().Mix_Quit();
     open_ = false;
   }
   if (subsystemStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -262,9 +268,9 @@ int AudioSystem::MixVolume(AudioGroup group, float volume) const {
 void AudioSystem::ApplyVolumes() {
   if (!open_) return;
   for (auto& [id, voice] : voices_) {
-    if (voice.music && musicOwner_ == id) Mix_VolumeMusic(MixVolume(voice.group, voice.volume));
+    if (voice.music && musicOwner_ == id) Mx().Mix_VolumeMusic(MixVolume(voice.group, voice.volume));
     else if (voice.channel >= 0 && channelOwner_[static_cast<size_t>(voice.channel)] == id)
-      Mix_Volume(voice.channel, MixVolume(voice.group, voice.volume));
+      Mx().Mix_Volume(voice.channel, MixVolume(voice.group, voice.volume));
   }
   for (auto& weak : streams_)
     if (auto stream = weak.lock()) stream->SetVolume(stream->volume_);
@@ -303,13 +309,13 @@ bool AudioSystem::EnsureLoaded(AudioClip& clip) {
   if (clip.loadFailed) return false;
   if (clip.streamed ? clip.music != nullptr : clip.chunk != nullptr) return true;
   if (clip.streamed) {
-    clip.music = Mix_LoadMUS(clip.file.c_str());
+    clip.music = Mx().Mix_LoadMUS(clip.file.c_str());
   } else {
-    clip.chunk = Mix_LoadWAV(clip.file.c_str());
+    clip.chunk = Mx().Mix_LoadWAV(clip.file.c_str());
     if (clip.chunk) clip.length = static_cast<double>(clip.chunk->alen) / (2.0 * format_.channels * format_.frequency);
   }
   if (clip.streamed ? clip.music == nullptr : clip.chunk == nullptr) {
-    LogWarning("audio: clip could not be decoded: " + clip.file.string() + ": " + Mix_GetError());
+    LogWarning("audio: clip could not be decoded: " + clip.file.string() + ": " + SDL_GetError());
     clip.loadFailed = true;
     return false;
   }
@@ -334,7 +340,7 @@ void AudioSystem::TrimCache() {
 
 int AudioSystem::FreeChannel() const {
   for (size_t ch = kStreamChannels; ch < channelOwner_.size(); ++ch)
-    if (!Mix_Playing(static_cast<int>(ch))) return static_cast<int>(ch);
+    if (!Mx().Mix_Playing(static_cast<int>(ch))) return static_cast<int>(ch);
   return -1;
 }
 
@@ -352,10 +358,10 @@ SoundHandle AudioSystem::Play(const ClipPtr& clip, AudioGroup group, bool loop, 
   if (open_) {
     if (!EnsureLoaded(*clip)) return {};
     if (clip->streamed) {
-      Mix_HaltMusic();
-      Mix_VolumeMusic(MixVolume(group, voice.volume));
-      if (Mix_PlayMusic(clip->music, loop ? -1 : 0) != 0) {
-        LogWarning("audio: could not play " + clip->path + ": " + Mix_GetError());
+      Mx().Mix_HaltMusic();
+      Mx().Mix_VolumeMusic(MixVolume(group, voice.volume));
+      if (Mx().Mix_PlayMusic(clip->music, loop ? -1 : 0) != 0) {
+        LogWarning("audio: could not play " + clip->path + ": " + SDL_GetError());
         return {};
       }
       musicOwner_ = id;
@@ -365,9 +371,9 @@ SoundHandle AudioSystem::Play(const ClipPtr& clip, AudioGroup group, bool loop, 
         LogWarning("audio: every channel is busy; " + clip->path + " not played");
         return {};
       }
-      Mix_Volume(channel, MixVolume(group, voice.volume));
-      if (Mix_PlayChannel(channel, clip->chunk, loop ? -1 : 0) < 0) {
-        LogWarning("audio: could not play " + clip->path + ": " + Mix_GetError());
+      Mx().Mix_Volume(channel, MixVolume(group, voice.volume));
+      if (Mx().Mix_PlayChannel(channel, clip->chunk, loop ? -1 : 0) < 0) {
+        LogWarning("audio: could not play " + clip->path + ": " + SDL_GetError());
         return {};
       }
       voice.channel = channel;
@@ -380,9 +386,9 @@ SoundHandle AudioSystem::Play(const ClipPtr& clip, AudioGroup group, bool loop, 
 
 bool AudioSystem::VoicePlaying(uint32_t id, const Voice& voice) const {
   if (!open_) return voice.loop || Now() - voice.start < voice.clip->length;
-  if (voice.music) return musicOwner_ == id && Mix_PlayingMusic();
+  if (voice.music) return musicOwner_ == id && Mx().Mix_PlayingMusic();
   return voice.channel >= 0 && channelOwner_[static_cast<size_t>(voice.channel)] == id &&
-         Mix_Playing(voice.channel);
+         Mx().Mix_Playing(voice.channel);
 }
 
 void AudioSystem::Reap() {
@@ -402,10 +408,10 @@ void AudioSystem::Stop(SoundHandle sound) {
   if (it == voices_.end()) return;
   if (open_) {
     if (it->second.music && musicOwner_ == sound.id) {
-      Mix_HaltMusic();
+      Mx().Mix_HaltMusic();
       musicOwner_ = 0;
     } else if (it->second.channel >= 0 && channelOwner_[static_cast<size_t>(it->second.channel)] == sound.id) {
-      Mix_HaltChannel(it->second.channel);
+      Mx().Mix_HaltChannel(it->second.channel);
       channelOwner_[static_cast<size_t>(it->second.channel)] = 0;
     }
   }
@@ -440,9 +446,9 @@ std::shared_ptr<AudioStream> AudioSystem::OpenStream(AudioGroup group, float vol
   std::shared_ptr<AudioStream> stream(new AudioStream(this, group, std::clamp(volume, 0.0f, 1.0f), channel, format_));
   if (channel >= 0) {
     streamChannelBusy_[static_cast<size_t>(channel)] = true;
-    Mix_Volume(channel, MixVolume(group, stream->volume_));
-    Mix_RegisterEffect(channel, &AudioStream::Effect, nullptr, stream.get());
-    Mix_PlayChannel(channel, silenceChunk_, -1);
+    Mx().Mix_Volume(channel, MixVolume(group, stream->volume_));
+    Mx().Mix_RegisterEffect(channel, &AudioStream::Effect, nullptr, stream.get());
+    Mx().Mix_PlayChannel(channel, silenceChunk_, -1);
   }
   streams_.push_back(stream);
   return stream;
@@ -450,8 +456,8 @@ std::shared_ptr<AudioStream> AudioSystem::OpenStream(AudioGroup group, float vol
 
 void AudioSystem::ReleaseStreamChannel(int channel) {
   if (!open_ || channel < 0 || channel >= kStreamChannels) return;
-  Mix_UnregisterAllEffects(channel);
-  Mix_HaltChannel(channel);
+  Mx().Mix_UnregisterAllEffects(channel);
+  Mx().Mix_HaltChannel(channel);
   streamChannelBusy_[static_cast<size_t>(channel)] = false;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/platform/background_work.h"
 
 namespace tisa::engine {
 namespace {
@@ -28,6 +29,7 @@ const std::map<std::string, std::string>& LibraryFiles() {
 }
 
 std::unique_ptr<FfmpegApi> Load() {
+  BackgroundWork mark;  // quitting does not wait for the loader
   std::map<std::string, void*> handles;
   for (auto& [lib, file] : LibraryFiles()) {
     void* h = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);

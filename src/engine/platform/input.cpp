@@ -2,15 +2,35 @@
 
 namespace tisa::engine {
 
+void Input::Feed(const InputRecord& r) {
+  using K = InputRecord::Kind;
+  switch (r.kind) {
+    case K::KeyDown: KeyDown(Key(r.code)); break;
+    case K::KeyUp: KeyUp(Key(r.code)); break;
+    case K::PointerDown: PointerDown(r.code, r.position); break;
+    case K::PointerMove: PointerMove(r.code, r.position); break;
+    case K::PointerUp: PointerUp(r.code, r.position); break;
+    case K::Scroll: Scroll(r.amount); break;
+  }
+}
+
+void Input::Scroll(float amount) {
+  if (observer_) observer_({InputRecord::Kind::Scroll, 0, {}, amount});
+  scroll_ += amount;
+}
+
 void Input::KeyDown(Key key) {
+  if (observer_) observer_({InputRecord::Kind::KeyDown, int(key), {}, 0});
   if (held_.insert(key).second) down_.insert(key);
 }
 
 void Input::KeyUp(Key key) {
+  if (observer_) observer_({InputRecord::Kind::KeyUp, int(key), {}, 0});
   if (held_.erase(key)) up_.insert(key);
 }
 
 void Input::PointerDown(int pointerId, Vector2 p) {
+  if (observer_) observer_({InputRecord::Kind::PointerDown, pointerId, p, 0});
   events_.push_back({PointerEvent::Kind::Down, pointerId, p});
   if (pointerId < 0) {
     mouse_ = p;
@@ -26,11 +46,13 @@ void Input::PointerDown(int pointerId, Vector2 p) {
 }
 
 void Input::PointerMove(int pointerId, Vector2 p) {
+  if (observer_) observer_({InputRecord::Kind::PointerMove, pointerId, p, 0});
   events_.push_back({PointerEvent::Kind::Move, pointerId, p});
   mouse_ = p;
 }
 
 void Input::PointerUp(int pointerId, Vector2 p) {
+  if (observer_) observer_({InputRecord::Kind::PointerUp, pointerId, p, 0});
   events_.push_back({PointerEvent::Kind::Up, pointerId, p});
   mouse_ = p;
   if (pointerId < 0) {

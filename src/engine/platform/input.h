@@ -7,6 +7,7 @@
 
 #include <SDL_keycode.h>
 
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -22,15 +23,28 @@ struct PointerEvent {
   Vector2 position;
 };
 
+// One input as it arrived, for recording a session (see input_replay.h).
+struct InputRecord {
+  enum class Kind { KeyDown, KeyUp, PointerDown, PointerMove, PointerUp, Scroll } kind;
+  int code = 0;        // the key, or the pointer id
+  Vector2 position;    // pointer inputs
+  float amount = 0;    // scroll
+};
+
 class Input {
  public:
+  // Sees every input fed from now on (the platform's and a test's alike); empty: none.
+  void SetObserver(std::function<void(const InputRecord&)> observer) { observer_ = std::move(observer); }
+  // Feeds a recorded input as if it had just arrived.
+  void Feed(const InputRecord& record);
+
   // --- fed by the platform or tests ---
   void KeyDown(Key key);
   void KeyUp(Key key);
   void PointerDown(int pointerId, Vector2 screenPosition);
   void PointerMove(int pointerId, Vector2 screenPosition);
   void PointerUp(int pointerId, Vector2 screenPosition);
-  void Scroll(float amount) { scroll_ += amount; }
+  void Scroll(float amount);
   // Clears the per-frame state (called by the frame loop at the end of a frame).
   void EndFrame();
 
@@ -49,6 +63,7 @@ class Input {
   const std::vector<PointerEvent>& pointerEvents() const { return events_; }
 
  private:
+  std::function<void(const InputRecord&)> observer_;
   std::set<Key> held_, down_, up_;
   std::set<int> touches_;
   std::vector<PointerEvent> events_;

@@ -1,7 +1,5 @@
 #include "engine/platform/platform.h"
 
-#include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 
@@ -22,7 +20,6 @@ Platform::~Platform() {
   if (window_) SDL_DestroyWindow(window_);
   if (canvas_) SDL_FreeSurface(canvas_);
   if (g_current == this) g_current = nullptr;
-  // The font and picture libraries stay open: shared fonts outlive one window.
   if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
 }
 
@@ -40,8 +37,6 @@ bool Platform::Init(const PlatformOptions& options) {
     return false;
   }
   sdlStarted_ = true;
-  IMG_Init(IMG_INIT_PNG);
-  TTF_Init();
   g_current = this;
   if (options.headless) {
     // The off-screen canvas has the window's size, so letterboxing shows as it would.

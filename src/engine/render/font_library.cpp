@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/render/ttf_api.h"
 #include "engine/core/resources.h"
 
 namespace tisa::engine {
@@ -33,16 +34,24 @@ std::optional<std::filesystem::path> FindFaceFile(const std::optional<std::files
 
 }  // namespace
 
-FontLibrary::FontLibrary(std::optional<std::filesystem::path> fontFolder) : folder_(std::move(fontFolder)) {
-  ttfReady_ = TTF_Init() == 0;
-  if (!ttfReady_) LogError(std::string("font engine failed to start: ") + TTF_GetError());
+FontLibrary::FontLibrary(std::optional<std::filesystem::path> fontFolder) : folder_(std::move(fontFolder)) {}
+
+bool FontLibrary::Ready() {
+  // The first call loads SDL_ttf; for the game that is the thread of LoadAhead.
+  std::call_once(started_, [this] {
+    ttfReady_ = TtfLibraryAvailable() && Ttf().TTF_Init() == 0;
+    if (!ttfReady_) LogError(std::string("font engine failed to start: ") + SDL_GetError());
+  });
+  return ttfReady_;
 }
 
 FontLibrary::~FontLibrary() {
-  for (auto& [key, font] : open_) TTF_CloseFont(font);
+  WaitAhead();
+  if (!ttfReady_) return;
+  for (auto& [key, font] : open_) Ttf().TTF_CloseFont(font);
   for (Face& face : faces_)
-    if (face.probe) TTF_CloseFont(face.probe);
-  if (ttfReady_) TTF_Quit();
+    if (face.probe) Ttf().TTF_CloseFont(face.probe);
+  Ttf().TTF_Quit();
 }
 
 FontLibrary& FontLibrary::Shared() {
@@ -70,8 +79,8 @@ std::array<FontFace, kFontFaceCount> FontLibrary::FallbackOrder(FontFace primary
 TTF_Font* FontLibrary::Open(FontFace face, int pixelSize) {
   Face& f = faces_[static_cast<int>(face)];
   SDL_RWops* rw = SDL_RWFromConstMem(f.data.data(), static_cast<int>(f.data.size()));
-  TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
-  if (!font) LogWarning(std::string("font ") + FaceFile(face) + " failed to open: " + TTF_GetError());
+  TTF_Font* font = rw ? Ttf().TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
+  if (!font) LogWarning(std::string("font ") + FaceFile(face) + " failed to open: " + SDL_GetError());
   return font;
 }
 
@@ -79,7 +88,7 @@ bool FontLibrary::Load(FontFace face) {
   Face& f = faces_[static_cast<int>(face)];
   if (f.tried) return f.probe != nullptr;
   f.tried = true;
-  if (!ttfReady_) return false;
+  if (!Ready()) return false;
   auto file = FindFaceFile(folder_, face);
   auto bytes = file ? ReadWholeFile(*file) : std::nullopt;
   if (!bytes || bytes->empty()) {
@@ -92,9 +101,22 @@ bool FontLibrary::Load(FontFace face) {
   return f.probe != nullptr;
 }
 
-bool FontLibrary::FaceAvailable(FontFace face) { return Load(face); }
+bool FontLibrary::FaceAvailable(FontFace face) {
+  WaitAhead();
+  return Load(face);
+}
+
+void FontLibrary::LoadAhead(FontFace face) {
+  WaitAhead();
+  ahead_ = std::thread([this, face] { Load(face); });
+}
+
+void FontLibrary::WaitAhead() {
+  if (ahead_.joinable()) ahead_.join();
+}
 
 TTF_Font* FontLibrary::Font(FontFace face, int pixelSize) {
+  WaitAhead();
   if (pixelSize < 1) pixelSize = 1;
   if (!Load(face)) return nullptr;
   Key key{static_cast<int>(face), pixelSize};
@@ -107,7 +129,7 @@ TTF_Font* FontLibrary::Font(FontFace face, int pixelSize) {
   open_.emplace_front(key, font);
   index_[key] = open_.begin();
   if (open_.size() > kOpenFontLimit) {
-    TTF_CloseFont(open_.back().second);
+    Ttf().TTF_CloseFont(open_.back().second);
     index_.erase(open_.back().first);
     open_.pop_back();
   }
@@ -115,8 +137,9 @@ TTF_Font* FontLibrary::Font(FontFace face, int pixelSize) {
 }
 
 bool FontLibrary::FaceHasGlyph(FontFace face, char32_t ch) {
+  WaitAhead();
   if (!Load(face)) return false;
-  return TTF_GlyphIsProvided32(faces_[static_cast<int>(face)].probe, static_cast<Uint32>(ch)) != 0;
+  return Ttf().TTF_GlyphIsProvided32(faces_[static_cast<int>(face)].probe, static_cast<Uint32>(ch)) != 0;
 }
 
 bool FontLibrary::HasGlyph(std::string_view language, char32_t ch) {

@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <list>
 #include <map>
+#include <mutex>
+#include <thread>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -51,7 +53,14 @@ class FontLibrary {
   // the glyph, or `primary` (which then draws its missing-glyph box).
   FontFace FaceFor(FontFace primary, char32_t ch);
 
+  // Opens a face on a thread of its own while the caller does other work (the game, while
+  // its window opens); the first use of the library waits for it. No other font work may
+  // run meanwhile, so call it before any text is made.
+  void LoadAhead(FontFace face);
+
  private:
+  void WaitAhead();
+  bool Ready();
   struct Face {
     bool tried = false;
     std::vector<unsigned char> data;  // the file, kept for FreeType while fonts are open
@@ -65,7 +74,9 @@ class FontLibrary {
   using Key = std::pair<int, int>;  // face, pixel size
   std::list<std::pair<Key, TTF_Font*>> open_;  // most recently used first
   std::map<Key, std::list<std::pair<Key, TTF_Font*>>::iterator> index_;
+  std::once_flag started_;
   bool ttfReady_ = false;
+  std::thread ahead_;
 };
 
 }  // namespace tisa::engine

@@ -1,11 +1,13 @@
 #include "engine/render/picture_cache.h"
 
-#include <SDL_image.h>
+#include "engine/render/image_api.h"
 
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include "engine/core/log.h"
+#include "engine/platform/background_work.h"
 
 namespace tisa::engine {
 namespace {
@@ -16,17 +18,19 @@ PictureCache::PictureCache(SDL_Renderer* renderer, std::filesystem::path diskCac
     : renderer_(renderer), diskCache_(std::move(diskCache)), synchronous_(synchronous) {
   if (synchronous_) return;
   unsigned n = std::max(1u, std::min(3u, std::thread::hardware_concurrency() / 2));
-  for (unsigned i = 0; i < n; ++i) workers_.emplace_back([this] { WorkerLoop(); });
+  for (unsigned i = 0; i < n; ++i) std::thread(WorkerLoop, queue_, diskCache_).detach();
 }
 
 PictureCache::~PictureCache() {
+  std::vector<Job> done;
   {
-    std::lock_guard lock(mutex_);
-    stopping_ = true;
+    std::lock_guard lock(queue_->mutex);
+    queue_->stopping = true;
+    queue_->jobs.clear();
+    done.swap(queue_->done);
   }
-  wake_.notify_all();
-  for (auto& t : workers_) t.join();
-  for (auto& job : done_)
+  queue_->wake.notify_all();
+  for (auto& job : done)
     if (job.result) SDL_FreeSurface(job.result);
   Clear();
 }
@@ -85,44 +89,45 @@ void PictureCache::Request(const Sprite& sprite, int width, int height) {
   pending_[key] = true;
   Job job{key, height, sprite.isSvg()};
   if (synchronous_) {
-    job.result = Rasterise(job);
-    done_.push_back(job);
+    job.result = Rasterise(job, diskCache_);
+    queue_->done.push_back(job);
     Pump();
     return;
   }
   {
-    std::lock_guard lock(mutex_);
-    queue_.push_back(job);
+    std::lock_guard lock(queue_->mutex);
+    queue_->jobs.push_back(job);
   }
-  wake_.notify_one();
+  queue_->wake.notify_one();
 }
 
-std::filesystem::path PictureCache::DiskPath(const Job& job) const {
+std::filesystem::path PictureCache::DiskPath(const Job& job, const std::filesystem::path& diskCache) {
   std::error_code ec;
   auto stamp = std::filesystem::last_write_time(job.key.file, ec).time_since_epoch().count();
   auto bytes = std::filesystem::file_size(job.key.file, ec);
   size_t h = std::hash<std::string>{}(job.key.file + "|" + std::to_string(stamp) + "|" + std::to_string(bytes));
   char name[64];
   std::snprintf(name, sizeof name, "%016zx_%dx%d.png", h, job.key.width, job.height);
-  return diskCache_ / name;
+  return diskCache / name;
 }
 
-SDL_Surface* PictureCache::Rasterise(const Job& job) const {
+SDL_Surface* PictureCache::Rasterise(const Job& job, const std::filesystem::path& diskCache) {
+  if (!ImageLibraryAvailable()) return nullptr;
   if (!job.svg) {
-    SDL_Surface* s = IMG_Load(job.key.file.c_str());
-    if (!s) LogWarning("picture unreadable: " + job.key.file + " (" + IMG_GetError() + ")");
+    SDL_Surface* s = Img().IMG_Load(job.key.file.c_str());
+    if (!s) LogWarning("picture unreadable: " + job.key.file + " (" + SDL_GetError() + ")");
     return s;
   }
-  bool useDisk = !diskCache_.empty() && job.key.width * job.height >= kDiskCacheMinPixels;
+  bool useDisk = !diskCache.empty() && job.key.width * job.height >= kDiskCacheMinPixels;
   std::filesystem::path disk;
   if (useDisk) {
-    disk = DiskPath(job);
+    disk = DiskPath(job, diskCache);
     std::error_code ec;
     if (std::filesystem::exists(disk, ec))
-      if (SDL_Surface* s = IMG_Load(disk.string().c_str())) return s;
+      if (SDL_Surface* s = Img().IMG_Load(disk.string().c_str())) return s;
   }
   SDL_RWops* rw = SDL_RWFromFile(job.key.file.c_str(), "rb");
-  SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, job.key.width, job.height) : nullptr;
+  SDL_Surface* s = rw ? Img().IMG_LoadSizedSVG_RW(rw, job.key.width, job.height) : nullptr;
   if (rw) SDL_RWclose(rw);
   if (!s) {
     LogWarning("picture unreadable: " + job.key.file);
@@ -130,41 +135,49 @@ SDL_Surface* PictureCache::Rasterise(const Job& job) const {
   }
   if (useDisk) {
     std::error_code ec;
-    std::filesystem::create_directories(diskCache_, ec);
+    std::filesystem::create_directories(diskCache, ec);
     // Written under a temporary name and renamed, so a half-written file is never read.
     auto tmp = disk;
     tmp += ".tmp" + std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id()));
-    if (IMG_SavePNG(s, tmp.string().c_str()) == 0) std::filesystem::rename(tmp, disk, ec);
+    if (Img().IMG_SavePNG(s, tmp.string().c_str()) == 0) std::filesystem::rename(tmp, disk, ec);
   }
   return s;
 }
 
-void PictureCache::WorkerLoop() {
+void PictureCache::WorkerLoop(std::shared_ptr<Queue> queue, std::filesystem::path diskCache) {
   for (;;) {
     Job job;
+    std::optional<BackgroundWork> mark;
     {
-      std::unique_lock lock(mutex_);
-      wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
-      if (stopping_) return;
-      job = queue_.front();
-      queue_.pop_front();
-      ++busy_;
+      std::unique_lock lock(queue->mutex);
+      queue->wake.wait(lock, [&] { return queue->stopping || !queue->jobs.empty(); });
+      if (queue->stopping) return;
+      job = queue->jobs.front();
+      queue->jobs.pop_front();
+      ++queue->busy;
+      mark.emplace();  // taken before the cache can see the queue empty
     }
-    job.result = Rasterise(job);
+    job.result = Rasterise(job, diskCache);
+    mark.reset();
     {
-      std::lock_guard lock(mutex_);
-      done_.push_back(job);
-      --busy_;
+      std::lock_guard lock(queue->mutex);
+      --queue->busy;
+      if (queue->stopping) {
+        // The cache is gone: nobody will upload this picture.
+        if (job.result) SDL_FreeSurface(job.result);
+      } else {
+        queue->done.push_back(job);
+      }
     }
-    idle_.notify_all();
+    queue->idle.notify_all();
   }
 }
 
 void PictureCache::Pump(double budgetMs) {
   std::vector<Job> done;
   {
-    std::lock_guard lock(mutex_);
-    done.swap(done_);
+    std::lock_guard lock(queue_->mutex);
+    done.swap(queue_->done);
   }
   const uint64_t start = SDL_GetPerformanceCounter();
   const double ticksPerMs = double(SDL_GetPerformanceFrequency()) / 1000.0;
@@ -172,8 +185,8 @@ void PictureCache::Pump(double budgetMs) {
     // Headless runs make every picture in its frame, so that screenshots are exact.
     if (!synchronous_ && i > 0 && double(SDL_GetPerformanceCounter() - start) / ticksPerMs > budgetMs) {
       // Over this frame's budget: the rest wait for the next frame, in order.
-      std::lock_guard lock(mutex_);
-      done_.insert(done_.begin(), done.begin() + long(i), done.end());
+      std::lock_guard lock(queue_->mutex);
+      queue_->done.insert(queue_->done.begin(), done.begin() + long(i), done.end());
       break;
     }
     Job& job = done[i];
@@ -191,8 +204,8 @@ void PictureCache::Pump(double budgetMs) {
 
 void PictureCache::WaitIdle() {
   if (!synchronous_) {
-    std::unique_lock lock(mutex_);
-    idle_.wait(lock, [&] { return queue_.empty() && busy_ == 0; });
+    std::unique_lock lock(queue_->mutex);
+    queue_->idle.wait(lock, [&] { return queue_->jobs.empty() && queue_->busy == 0; });
   }
   Pump(1e9);
 }

@@ -11,6 +11,7 @@
 #include <deque>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -59,25 +60,29 @@ class PictureCache {
     bool svg;
     SDL_Surface* result = nullptr;
   };
+  // What the workers share with the cache. The workers hold it too and are never joined: a
+  // cache that goes (the game quits) tells them to stop, and a picture still being made is
+  // dropped by its worker when it is done, so quitting never waits for a large picture.
+  struct Queue {
+    std::mutex mutex;
+    std::condition_variable wake, idle;
+    std::deque<Job> jobs;
+    std::vector<Job> done;
+    int busy = 0;
+    bool stopping = false;
+  };
   SDL_Texture* Find(const std::string& file, int width) const;
   void Request(const Sprite& sprite, int width, int height);
-  SDL_Surface* Rasterise(const Job& job) const;
-  std::filesystem::path DiskPath(const Job& job) const;
-  void WorkerLoop();
+  static SDL_Surface* Rasterise(const Job& job, const std::filesystem::path& diskCache);
+  static std::filesystem::path DiskPath(const Job& job, const std::filesystem::path& diskCache);
+  static void WorkerLoop(std::shared_ptr<Queue> queue, std::filesystem::path diskCache);
 
   SDL_Renderer* renderer_;
   std::filesystem::path diskCache_;
   bool synchronous_;
   std::map<Key, SDL_Texture*> textures_;
   std::map<Key, bool> pending_;
-
-  std::mutex mutex_;
-  std::condition_variable wake_, idle_;
-  std::deque<Job> queue_;
-  std::vector<Job> done_;
-  int busy_ = 0;
-  bool stopping_ = false;
-  std::vector<std::thread> workers_;
+  std::shared_ptr<Queue> queue_ = std::make_shared<Queue>();
 };
 
 }  // namespace tisa::engine

@@ -29,12 +29,15 @@ Vector2 SvgSize(const std::string& file) {
   if (start == std::string::npos) return {};
   size_t end = head.find('>', start);
   std::string tag = head.substr(start, end == std::string::npos ? std::string::npos : end - start);
+  // Built once: making a std::regex costs far more than a search with it (a sprite's size
+  // was mostly the making of these three).
+  static const std::regex width(R"(\swidth\s*=\s*["']([0-9.]+))"), height(R"(\sheight\s*=\s*["']([0-9.]+))"),
+      viewBox(R"(viewBox\s*=\s*["']\s*([-0-9.]+)[\s,]+([-0-9.]+)[\s,]+([0-9.]+)[\s,]+([0-9.]+))");
   std::smatch m;
   float w = 0, h = 0;
-  if (std::regex_search(tag, m, std::regex(R"(\swidth\s*=\s*["']([0-9.]+))"))) w = ParseLength(m[1]);
-  if (std::regex_search(tag, m, std::regex(R"(\sheight\s*=\s*["']([0-9.]+))"))) h = ParseLength(m[1]);
-  if ((w <= 0 || h <= 0) &&
-      std::regex_search(tag, m, std::regex(R"(viewBox\s*=\s*["']\s*([-0-9.]+)[\s,]+([-0-9.]+)[\s,]+([0-9.]+)[\s,]+([0-9.]+))"))) {
+  if (std::regex_search(tag, m, width)) w = ParseLength(m[1]);
+  if (std::regex_search(tag, m, height)) h = ParseLength(m[1]);
+  if ((w <= 0 || h <= 0) && std::regex_search(tag, m, viewBox)) {
     w = ParseLength(m[3]);
     h = ParseLength(m[4]);
   }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/render/ttf_api.h"
 
 namespace tisa::engine {
 namespace {
@@ -132,7 +133,7 @@ TTF_Font* TextRenderer::FontFor(FontFace face, int pixelSize) {
 int TextRenderer::Advance(FontFace primary, char32_t ch, int pixelSize) {
   TTF_Font* font = FontFor(fonts_.FaceFor(primary, ch), pixelSize);
   int advance = 0;
-  if (!font || TTF_GlyphMetrics32(font, static_cast<Uint32>(ch), nullptr, nullptr, nullptr, nullptr, &advance) != 0)
+  if (!font || Ttf().TTF_GlyphMetrics32(font, static_cast<Uint32>(ch), nullptr, nullptr, nullptr, nullptr, &advance) != 0)
     return 0;
   return advance;
 }
@@ -219,7 +220,7 @@ int TextRenderer::LineWidth(std::u32string_view line, const TextStyle& style) {
   for (const Run& run : Runs(line, FontLibrary::FaceForLanguage(style.language))) {
     TTF_Font* font = FontFor(run.face, style.pixelSize);
     int w = 0;
-    if (font && TTF_SizeUTF8(font, EncodeUtf8(run.text).c_str(), &w, nullptr) == 0) total += w;
+    if (font && Ttf().TTF_SizeUTF8(font, EncodeUtf8(run.text).c_str(), &w, nullptr) == 0) total += w;
   }
   return total;
 }
@@ -235,8 +236,8 @@ TextRenderer::Layout TextRenderer::Arrange(std::string_view text, const TextStyl
   }
   if (style.wrapWidth > 0) layout.size.width = style.wrapWidth;
   layout.size.lines = static_cast<int>(layout.lines.size());
-  layout.skip = static_cast<int>(std::lround(TTF_FontLineSkip(layout.font) * std::max(0.0f, style.lineSpacing)));
-  layout.size.height = layout.skip * (layout.size.lines - 1) + TTF_FontHeight(layout.font);
+  layout.skip = static_cast<int>(std::lround(Ttf().TTF_FontLineSkip(layout.font) * std::max(0.0f, style.lineSpacing)));
+  layout.size.height = layout.skip * (layout.size.lines - 1) + Ttf().TTF_FontHeight(layout.font);
   return layout;
 }
 
@@ -249,11 +250,11 @@ void TextRenderer::DrawLine(SDL_Surface* target, std::u32string_view line, const
     if (!font) continue;
     std::string utf8 = EncodeUtf8(run.text);
     int w = 0;
-    TTF_SizeUTF8(font, utf8.c_str(), &w, nullptr);
+    Ttf().TTF_SizeUTF8(font, utf8.c_str(), &w, nullptr);
     bool blank = std::all_of(run.text.begin(), run.text.end(), IsSpace);
     if (!blank) {
-      SurfacePtr glyphs(TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255}));
-      if (glyphs) MergeCoverage(target, glyphs.get(), x, baseline - TTF_FontAscent(font));
+      SurfacePtr glyphs(Ttf().TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255}));
+      if (glyphs) MergeCoverage(target, glyphs.get(), x, baseline - Ttf().TTF_FontAscent(font));
     }
     x += w;
   }
@@ -276,7 +277,7 @@ SurfacePtr TextRenderer::Render(std::string_view text, const TextStyle& style) {
   Uint32 clear = (Uint32{style.color.r} << 16) | (Uint32{style.color.g} << 8) | style.color.b;
   SDL_FillRect(surface.get(), nullptr, clear);
 
-  int baseline = TTF_FontAscent(layout.font);
+  int baseline = Ttf().TTF_FontAscent(layout.font);
   for (size_t i = 0; i < layout.lines.size(); ++i) {
     int width = layout.widths[i];
     int x = style.align == TextAlign::Left ? 0
