@@ -16,10 +16,12 @@
 #include "puzzle/block_stage_reader.h"
 #include "puzzle/room_solver.h"
 #include "puzzle/room_stage_reader.h"
+#include "floor_space.h"
 
 namespace {
 
 using namespace tisa::puzzle;
+using tisa::puzzle::bench::FloorSpace;
 
 std::vector<std::string> codes() {
   std::vector<std::string> out;
@@ -32,34 +34,6 @@ std::vector<std::string> codes() {
   return out;
 }
 
-// The bare machinery: every state emits four fresh keys until `states` exist.
-class FloorSpace {
- public:
-  FloorSpace(std::size_t key_size, std::size_t states) : key_size_(key_size), states_(states) {}
-  std::size_t key_size() const { return key_size_; }
-  void initial_key(std::uint8_t* out) const { write(out, 0); }
-  bool solved(const std::uint8_t*) const { return false; }
-  template <class Emit>
-  void expand(const std::uint8_t* key, Emit&& emit) const {
-    std::uint64_t id;
-    std::memcpy(&id, key, sizeof id);
-    std::vector<std::uint8_t> child(key_size_);
-    for (std::uint64_t j = 1; j <= 4; ++j) {
-      std::uint64_t c = id * 4 + j;
-      if (c >= states_) return;
-      write(child.data(), c);
-      emit(static_cast<std::uint32_t>(j), child.data(), false);
-    }
-  }
-
- private:
-  void write(std::uint8_t* out, std::uint64_t id) const {
-    std::memset(out, 0, key_size_);
-    std::memcpy(out, &id, std::min(sizeof id, key_size_));
-  }
-  std::size_t key_size_;
-  std::size_t states_;
-};
 
 struct Loaded {
   std::vector<RoomStage> rooms;
