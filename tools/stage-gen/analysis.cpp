@@ -138,8 +138,11 @@ struct Bounded {
   std::size_t explored = 0;
 };
 
-Bounded bounded_room_search(const RoomStage& stage, const RoomState& from, int max_depth,
-                            std::size_t max_states, const RoomFilter& allowed) {
+// Breadth-first search to a clear within `max_depth` moves, giving up past `max_states`.
+// `take(state, move, result)` says whether a move's result may be walked on from.
+template <class Stage, class State, class Key, class Take>
+Bounded bounded_search(const Stage& stage, const State& from, int max_depth, std::size_t max_states, Key key,
+                       Take take) {
   Bounded b;
   if (stage.heroine_on_goal(from)) {
     b.reach = Reach::Within;
@@ -147,23 +150,21 @@ Bounded bounded_room_search(const RoomStage& stage, const RoomState& from, int m
     return b;
   }
   std::unordered_set<std::string> seen;
-  std::vector<RoomState> level{from}, next;
-  seen.insert(room_key(from));
+  std::vector<State> level{from}, next;
+  seen.insert(key(from));
   for (int depth = 0; depth < max_depth; ++depth) {
     next.clear();
-    for (const RoomState& s : level) {
+    for (const State& s : level) {
       ++b.explored;
-      for (const RoomMove& m : candidate_moves(stage, s)) {
-        if (allowed && !allowed(stage, s, m)) continue;
-        RoomMoveResult r = apply(stage, s, m);
-        if (r.outcome == MoveOutcome::Refused || r.outcome == MoveOutcome::Lost || r.timing_dependent)
-          continue;
+      for (const auto& m : candidate_moves(stage, s)) {
+        auto r = apply(stage, s, m);
+        if (!take(s, m, r)) continue;
         if (r.outcome == MoveOutcome::Cleared) {
           b.reach = Reach::Within;
           b.length = depth + 1;
           return b;
         }
-        if (seen.insert(room_key(r.state)).second) next.push_back(std::move(r.state));
+        if (seen.insert(key(r.state)).second) next.push_back(std::move(r.state));
       }
       if (seen.size() > max_states) return b;  // Unknown
     }
@@ -178,42 +179,21 @@ Bounded bounded_room_search(const RoomStage& stage, const RoomState& from, int m
   return b;
 }
 
+Bounded bounded_room_search(const RoomStage& stage, const RoomState& from, int max_depth,
+                            std::size_t max_states, const RoomFilter& allowed) {
+  auto take = [&](const RoomState& s, const RoomMove& m, const RoomMoveResult& r) {
+    if (allowed && !allowed(stage, s, m)) return false;
+    return r.outcome != MoveOutcome::Refused && r.outcome != MoveOutcome::Lost && !r.timing_dependent;
+  };
+  return bounded_search(stage, from, max_depth, max_states, room_key, take);
+}
+
 Bounded bounded_block_search(const BlockStage& stage, const BlockState& from, int max_depth,
                              std::size_t max_states) {
-  Bounded b;
-  if (stage.heroine_on_goal(from)) {
-    b.reach = Reach::Within;
-    b.length = 0;
-    return b;
-  }
-  std::unordered_set<std::string> seen;
-  std::vector<BlockState> level{from}, next;
-  seen.insert(block_key(from));
-  for (int depth = 0; depth < max_depth; ++depth) {
-    next.clear();
-    for (const BlockState& s : level) {
-      ++b.explored;
-      for (const BlockMove& m : candidate_moves(stage, s)) {
-        BlockMoveResult r = apply(stage, s, m);
-        if (r.outcome == MoveOutcome::Refused) continue;
-        if (r.outcome == MoveOutcome::Cleared) {
-          b.reach = Reach::Within;
-          b.length = depth + 1;
-          return b;
-        }
-        if (seen.insert(block_key(r.state)).second) next.push_back(std::move(r.state));
-      }
-      if (seen.size() > max_states) return b;
-    }
-    if (next.empty()) {
-      b.reach = Reach::Beyond;
-      b.exhausted = true;
-      return b;
-    }
-    level.swap(next);
-  }
-  b.reach = Reach::Beyond;
-  return b;
+  auto take = [](const BlockState&, const BlockMove&, const BlockMoveResult& r) {
+    return r.outcome != MoveOutcome::Refused;
+  };
+  return bounded_search(stage, from, max_depth, max_states, block_key, take);
 }
 
 }  // namespace

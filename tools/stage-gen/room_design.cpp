@@ -2,6 +2,8 @@
 
 #include <pugixml.hpp>
 
+#include "game_xml.h"
+
 #include <algorithm>
 #include <sstream>
 
@@ -85,15 +87,8 @@ std::string to_xml(const RoomDesign& d, const std::string& comment) {
 
 bool from_xml(const std::string& text, RoomDesign& out, std::string& error) {
   pugi::xml_document doc;
-  if (!doc.load_buffer(text.data(), text.size())) {
-    error = "not XML";
-    return false;
-  }
-  pugi::xml_node game = doc.child("Game");
-  if (!game) {
-    error = "no Game element";
-    return false;
-  }
+  pugi::xml_node game = LoadGameElement(doc, text, error);
+  if (!game) return false;
   RoomDesign d;
   d.width = game.attribute("column").as_int();
   d.height = game.attribute("row").as_int();
