@@ -254,22 +254,26 @@ bool KeyBoardController::Walk(float s, bool* nobody) {
   return true;
 }
 
+Transform* KeyBoardController::TakeSelection(Transform* piece) {
+  StopAllCoroutines();
+  Transform* old = SelectedObj.get();
+  if (piece != old) {
+    if (old) StartCoroutine(TouchBlockColorSwap(1, old));
+    StartCoroutine(TouchBlockColorSwap(0, piece));
+    Punch(piece);
+  }
+  SelectedObj = piece;
+  FindTileLocation();
+  piece->SetLocalPosition(CellPoint(selectedLocation));
+  currentRoom = RoomOf(piece);
+  state = State::ObjectSelected;
+  return old;
+}
+
 void KeyBoardController::SetSelectedObj(Transform* piece) {
   if (clear || !piece) return;
   if (state == State::Stey || state == State::ObjectSelected) {
-    StopAllCoroutines();
-    Transform* old = SelectedObj.get();
-    if (piece != old) {
-      if (old) StartCoroutine(TouchBlockColorSwap(1, old));
-      StartCoroutine(TouchBlockColorSwap(0, piece));
-      Punch(piece);
-    }
-    SelectedObj = piece;
-    FindTileLocation();
-    piece->SetLocalPosition(CellPoint(selectedLocation));
-    currentRoom = RoomOf(piece);
-    state = State::ObjectSelected;
-    SelectionChanged(old);
+    SelectionChanged(TakeSelection(piece));
   } else if (state == State::Move) {
     StopAllCoroutines();
     if (piece != bufferObject.get() && piece != SelectedObj.get()) {
@@ -422,19 +426,8 @@ Vector3 MouseController::PointerWorld() const {
 void MouseController::SetSelectedObj(Transform* piece) {
   if (clear || !piece) return;
   if (state == State::Stey || state == State::ObjectSelected) {
-    StopAllCoroutines();
-    Transform* old = SelectedObj.get();
-    if (piece != old) {
-      if (old) StartCoroutine(TouchBlockColorSwap(1, old));
-      StartCoroutine(TouchBlockColorSwap(0, piece));
-      Punch(piece);
-    }
-    SelectedObj = piece;
-    FindTileLocation();
-    piece->SetLocalPosition(CellPoint(selectedLocation));
+    TakeSelection(piece);
     initTouchPos = PointerWorld();
-    currentRoom = RoomOf(piece);
-    state = State::ObjectSelected;
   } else if (state == State::Move) {
     // The drag controller never takes over a queued piece: a press during a slide only
     // plays the effects.

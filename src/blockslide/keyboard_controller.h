@@ -89,6 +89,8 @@ class KeyBoardController : public engine::Component {
   float BoardScale() const;
   // The selection changes from `old` to the current one (arrows follow the selection).
   void SelectionChanged(engine::Transform* old);
+  // Makes `piece` the selection (effects, seating, its room); returns the one before.
+  engine::Transform* TakeSelection(engine::Transform* piece);
   // A slide or walk settled: the selection's arrows are worked out again.
   void Settled();
   bool InteractionTest();
