@@ -366,7 +366,7 @@ void KeyBoardController::StepMove() {
 bool KeyBoardController::InteractionTest() {
   DlcRoom* room = currentRoom.get();
   if (!room || !IsReal(room->openDirection)) return false;
-  if (ShootRay(Unit(room->openDirection)) != Opposite(room->openDirection)) return false;
+  if (ShootRay(Unit(room->openDirection)) != puzzle::opposite(room->openDirection)) return false;
   Log("이동가능");
   return true;
 }

@@ -65,14 +65,5 @@ std::vector<Location> CellsOf(DLCBlockType type, int n, Location at) {
   return cells;
 }
 
-Direction Opposite(Direction d) {
-  switch (d) {
-    case Direction::Left: return Direction::Right;
-    case Direction::Right: return Direction::Left;
-    case Direction::Up: return Direction::Down;
-    case Direction::Down: return Direction::Up;
-    default: return Direction::None;
-  }
-}
 
 }  // namespace tisa::blockslide

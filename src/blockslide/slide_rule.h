@@ -34,7 +34,5 @@ bool SlideRule(const OccupiedFn& occupied, DLCBlockType type, int length, Locati
                Location* target);
 // Every cell the piece covers with its anchor at `at`.
 std::vector<Location> CellsOf(DLCBlockType type, int length, Location at);
-// The opposite direction (Left-Right, Up-Down), None for the rest.
-Direction Opposite(Direction d);
 
 }  // namespace tisa::blockslide

@@ -17,7 +17,7 @@ void SpriteDataBase::LoadDefaults() {
   linkSecondRight = Pair("link_second_right");
   linkSecondDown = Pair("link_second_down");
   xWall = Pair("x_wall");
-  cloudWall = {Pic("cloud_0"), Pic("cloud_1")};
+  cloudWall = Pair("cloud");
   CloudWallAnimatorControllers = {"Anim/board/cloud_0", "Anim/board/cloud_1"};
   stickedupRightOpen = Pic("sticked_up_right_open");
   upRightOpen = Pic("up_right_open");

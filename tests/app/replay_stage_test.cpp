@@ -23,15 +23,8 @@ namespace {
 
 // The game's resources with XML/C1S7.xml replaced by a two-move test stage.
 std::string StageResources() {
-  fs::path root = tisa::testing::FreshFolder("replay-resources");
-  std::error_code ec;
-  fs::create_directories(root / "XML");
-  for (const auto& entry : fs::directory_iterator(TISA_RESOURCE_DIR))
-    if (entry.path().filename() != "XML") fs::create_symlink(entry.path(), root / entry.path().filename(), ec);
-  for (const auto& entry : fs::directory_iterator(fs::path(TISA_RESOURCE_DIR) / "XML"))
-    fs::create_symlink(entry.path(), root / "XML" / entry.path().filename(), ec);
-  fs::copy_file(fs::path(TISA_SOURCE_DIR) / "tests/puzzle/data/walk_two_moves.xml", root / "XML/C1S7.xml", ec);
-  return root.string();
+  return tisa::testing::StageResources(
+      "replay-resources", {{"C1S7", (fs::path(TISA_SOURCE_DIR) / "tests/puzzle/data/walk_two_moves.xml").string()}});
 }
 
 engine::Vector2 ScreenOf(engine::GameObject* o) {

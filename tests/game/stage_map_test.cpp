@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "engine/core/resources.h"
 #include "game/stage_map.h"
@@ -14,7 +17,8 @@ namespace {
 class StageMapTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = std::filesystem::path(TISA_TEST_TMP) / "stage_map_test";
+    // One folder per test process: CTest runs the cases side by side.
+    root_ = std::filesystem::path(TISA_TEST_TMP) / ("stage_map_test-" + std::to_string(::getpid()));
     std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_ / "XML");
     tisa::engine::SetResourceRoot(root_);

@@ -22,6 +22,24 @@ std::string FreshFolder(std::string_view purpose) {
   return dir.string();
 }
 
+std::string StageResources(std::string_view purpose, const std::map<std::string, std::string>& maps, bool shippedMaps) {
+  namespace fs = std::filesystem;
+  fs::path root = FreshFolder(purpose);
+  std::error_code ec;
+  fs::create_directories(root / "XML", ec);
+  for (const auto& entry : fs::directory_iterator(TISA_DEFAULT_RESOURCE_DIR))
+    if (entry.path().filename() != "XML") fs::create_symlink(entry.path(), root / entry.path().filename(), ec);
+  if (shippedMaps)
+    for (const auto& entry : fs::directory_iterator(fs::path(TISA_DEFAULT_RESOURCE_DIR) / "XML"))
+      fs::create_symlink(entry.path(), root / "XML" / entry.path().filename(), ec);
+  for (const auto& [code, file] : maps) {
+    fs::path target = root / "XML" / (code + ".xml");
+    fs::remove(target, ec);
+    if (!file.empty()) fs::copy_file(file, target, fs::copy_options::overwrite_existing, ec);
+  }
+  return root.string();
+}
+
 Harness::Harness(HarnessOptions options) {
   dataDir_ = options.dataDir.empty() ? FreshFolder("data") : options.dataDir;
   hook_ = AddLogHook([this](LogLevel, std::string_view line) { log_.emplace_back(line); });

@@ -10,6 +10,7 @@
 //   EXPECT_EQ(h.world().activeSceneName(), "03.LoadingScene");
 
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,5 +74,10 @@ class Harness {
 
 // A fresh empty folder under the build tree's scratch folder.
 std::string FreshFolder(std::string_view purpose);
+// A fresh resource folder for a test that plays stages of its own: every folder of the game's
+// resources linked, XML/ holding links to the shipped maps (when `shippedMaps`), and each
+// stage code of `maps` given a copy of its file (an empty path: that stage has no map).
+std::string StageResources(std::string_view purpose, const std::map<std::string, std::string>& maps = {},
+                           bool shippedMaps = true);
 
 }  // namespace tisa::testing

@@ -73,13 +73,8 @@ std::vector<std::string> PlayableStages() {
 // boards for C and B codes, block boards for D codes) in turn, so that random stages play.
 std::string SoakResources() {
   namespace fs = std::filesystem;
-  fs::path root = tisa::testing::FreshFolder("soak-resources");
+  fs::path root = tisa::testing::StageResources("soak-resources");
   std::error_code ec;
-  fs::create_directories(root / "XML");
-  for (const auto& entry : fs::directory_iterator(TISA_RESOURCE_DIR))
-    if (entry.path().filename() != "XML") fs::create_symlink(entry.path(), root / entry.path().filename(), ec);
-  for (const auto& entry : fs::directory_iterator(fs::path(TISA_RESOURCE_DIR) / "XML"))
-    fs::create_symlink(entry.path(), root / "XML" / entry.path().filename(), ec);
   std::vector<fs::path> rooms, blocks;
   for (const char* folder : {"tests/board/data", "tests/puzzle/data", "tests/blockslide/data"})
     for (const auto& entry : fs::directory_iterator(fs::path(TISA_SOURCE_DIR) / folder)) {

@@ -34,14 +34,9 @@ namespace fs = std::filesystem;
 
 // A resource folder: the game's own, with XML/CODE.xml taken from the given fixtures.
 std::string Resources(const std::map<std::string, std::string>& codes, const std::string& name) {
-  fs::path root = fs::path(TISA_TEST_TMP) / "ui-resources" / (name + "-" + std::to_string(getpid()));
-  std::error_code ec;
-  fs::remove_all(root, ec);
-  fs::create_directories(root / "XML");
-  for (const auto& entry : fs::directory_iterator(TISA_RESOURCE_DIR))
-    if (entry.path().filename() != "XML") fs::create_symlink(entry.path(), root / entry.path().filename(), ec);
-  for (const auto& [code, file] : codes) fs::copy_file(Fixture(file), root / "XML" / (code + ".xml"));
-  return root.string();
+  std::map<std::string, std::string> maps;
+  for (const auto& [code, file] : codes) maps[code] = Fixture(file);
+  return tisa::testing::StageResources("ui-resources-" + name, maps, /*shippedMaps=*/false);
 }
 
 struct RealRun {

@@ -136,6 +136,20 @@ Renderer::Renderer(SDL_Renderer* sdl, const std::string& diskCache, bool synchro
 
 Renderer::~Renderer() = default;
 
+namespace {
+// One item of the draw list: an interface graphic draws itself, a world sprite is drawn
+// centred on its object (or, while preparing, only asks for its picture).
+void DrawItemWith(RenderContext& ctx, const DrawItem& item) {
+  if (item.graphic) {
+    item.graphic->Render(ctx, item.alpha);
+  } else if (SpriteRenderer* s = item.sprite; s && s->sprite) {
+    Vector2 size = s->DrawSize();
+    ctx.DrawSprite(*s->sprite, s->transform()->localToWorld(), {-size.x / 2, -size.y / 2, size.x, size.y}, s->color,
+                   true, s->flipX, s->flipY);
+  }
+}
+}  // namespace
+
 void Renderer::Draw(World& world) {
   pictures_->Pump();
   // The bars around the canvas are black; when the window has the canvas' shape there are
@@ -170,13 +184,7 @@ void Renderer::Draw(World& world) {
   for (const DrawItem& item : list.items) {
     if (item.clipped || clipping) SetClip(item);
     clipping = item.clipped;
-    if (item.graphic) {
-      item.graphic->Render(ctx, item.alpha);
-    } else if (SpriteRenderer* s = item.sprite; s && s->sprite) {
-      Vector2 size = s->DrawSize();
-      ctx.DrawSprite(*s->sprite, s->transform()->localToWorld(), {-size.x / 2, -size.y / 2, size.x, size.y}, s->color,
-                     true, s->flipX, s->flipY);
-    }
+    DrawItemWith(ctx, item);
   }
   if (clipping) SDL_RenderSetClipRect(sdl_, nullptr);
   lastDrawCount_ = list.items.size();
@@ -189,15 +197,7 @@ std::vector<RenderContext::Wanted> Renderer::Prepare(World& world, const Camera*
   DrawList list = CollectDrawList(world);
   RenderContext ctx(sdl_, *pictures_, windowScale_, camera);
   ctx.SetPreparing(&wanted);
-  for (const DrawItem& item : list.items) {
-    if (item.graphic) {
-      item.graphic->Render(ctx, item.alpha);
-    } else if (SpriteRenderer* s = item.sprite; s && s->sprite) {
-      Vector2 size = s->DrawSize();
-      ctx.DrawSprite(*s->sprite, s->transform()->localToWorld(), {-size.x / 2, -size.y / 2, size.x, size.y}, s->color,
-                     true, s->flipX, s->flipY);
-    }
-  }
+  for (const DrawItem& item : list.items) DrawItemWith(ctx, item);
   std::erase_if(wanted, [](const RenderContext::Wanted& w) { return !w.sprite; });
   return wanted;
 }
