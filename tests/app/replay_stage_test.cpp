@@ -49,10 +49,7 @@ struct Restore {
 
 }  // namespace
 
-// Disabled since the in-game interface landed (main 0a98d33): in this path the board takes no
-// drag after the first-run control choice (moveCount stays 0), cause not yet found. It passed
-// on main 45cc4a3 (2 stars recorded and replayed).
-TEST(Replay, DISABLED_RecordedClearReplaysToTheSameSavedStars) {
+TEST(Replay, RecordedClearReplaysToTheSameSavedStars) {
   Restore restore;
   std::string resources = StageResources();
   std::string file = tisa::testing::FreshFolder("replay-clear") + "/clear.tisa-replay";
