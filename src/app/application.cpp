@@ -211,8 +211,11 @@ bool Application::RunFrame() {
   bool running = true;
   if (replay_) {
     // The recorded inputs of this frame; the player's own are read (for quitting) and dropped.
-    while (replayNext_ < replay_->entries.size() && replay_->entries[replayNext_].frame <= frames_)
-      world_->input().Feed(replay_->entries[replayNext_++].input);
+    while (replayNext_ < replay_->entries.size() && replay_->entries[replayNext_].frame <= frames_) {
+      const engine::InputRecord& input = replay_->entries[replayNext_++].input;
+      if (input.kind == engine::InputRecord::Kind::WindowSize) ResizeWindow(int(input.position.x), int(input.position.y));
+      else world_->input().Feed(input);
+    }
     engine::Input ignored;
     running = platform_.PollEvents(ignored, world_->eventSystem());
   } else {
@@ -233,6 +236,12 @@ bool Application::RunFrame() {
     preload_ = std::thread([mark] { engine::FfmpegAvailable(); });
   }
   return running;
+}
+
+void Application::ResizeWindow(int width, int height) {
+  platform_.SetResolution(width, height, false);
+  // The window event reaches the input (and a recording) with the next frame's events; a
+  // replay has none of its own, so the size is applied here and the event dropped.
 }
 
 void Application::StartRecording(const std::string& file) {

@@ -33,6 +33,9 @@ class Application {
   // not wait for them (see main).
   void LeaveBackgroundWork();
 
+  // Changes the window's size as the player dragging its border would (headless too).
+  void ResizeWindow(int width, int height);
+
   // Records every input from now on (the seed and first scene are this run's); the file is
   // written by SaveRecording and when the run ends. Recording fixes the frame step to 1/60 s.
   void StartRecording(const std::string& file);

@@ -11,7 +11,12 @@ void Input::Feed(const InputRecord& r) {
     case K::PointerMove: PointerMove(r.code, r.position); break;
     case K::PointerUp: PointerUp(r.code, r.position); break;
     case K::Scroll: Scroll(r.amount); break;
+    case K::WindowSize: WindowResized(int(r.position.x), int(r.position.y)); break;
   }
+}
+
+void Input::WindowResized(int width, int height) {
+  if (observer_) observer_({InputRecord::Kind::WindowSize, 0, {float(width), float(height)}, 0});
 }
 
 void Input::Scroll(float amount) {

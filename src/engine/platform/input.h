@@ -25,9 +25,9 @@ struct PointerEvent {
 
 // One input as it arrived, for recording a session (see input_replay.h).
 struct InputRecord {
-  enum class Kind { KeyDown, KeyUp, PointerDown, PointerMove, PointerUp, Scroll } kind;
+  enum class Kind { KeyDown, KeyUp, PointerDown, PointerMove, PointerUp, Scroll, WindowSize } kind;
   int code = 0;        // the key, or the pointer id
-  Vector2 position;    // pointer inputs
+  Vector2 position;    // pointer inputs; the new width and height of a window size change
   float amount = 0;    // scroll
 };
 
@@ -45,6 +45,9 @@ class Input {
   void PointerMove(int pointerId, Vector2 screenPosition);
   void PointerUp(int pointerId, Vector2 screenPosition);
   void Scroll(float amount);
+  // The window now has this size in pixels (the platform has already changed it; replaying
+  // one changes nothing here: whoever replays resizes the window).
+  void WindowResized(int width, int height);
   // Clears the per-frame state (called by the frame loop at the end of a frame).
   void EndFrame();
 

@@ -9,6 +9,7 @@ namespace tisa::engine {
 namespace {
 
 constexpr const char* kHeader = "tisa-replay 1";
+constexpr int kMaxWindowSide = 16384;  // larger than any screen; a bigger size is damage
 
 const char* KindName(InputRecord::Kind kind) {
   switch (kind) {
@@ -18,6 +19,7 @@ const char* KindName(InputRecord::Kind kind) {
     case InputRecord::Kind::PointerMove: return "move";
     case InputRecord::Kind::PointerUp: return "up";
     case InputRecord::Kind::Scroll: return "scroll";
+    case InputRecord::Kind::WindowSize: return "resize";
   }
   return "?";
 }
@@ -64,6 +66,9 @@ std::string FormatReplay(const Replay& r) {
       case InputRecord::Kind::KeyDown:
       case InputRecord::Kind::KeyUp: out += " " + std::to_string(e.input.code); break;
       case InputRecord::Kind::Scroll: out += " " + Float(e.input.amount); break;
+      case InputRecord::Kind::WindowSize:
+        out += " " + std::to_string(int(e.input.position.x)) + " " + std::to_string(int(e.input.position.y));
+        break;
       default:
         out += " " + std::to_string(e.input.code) + " " + Float(e.input.position.x) + " " + Float(e.input.position.y);
     }
@@ -133,6 +138,13 @@ std::optional<Replay> ParseReplay(const std::string& text, std::string* error) {
       } else if (kind == "scroll") {
         e.input.kind = K::Scroll;
         if (w.size() != 3 || !Finite(w[2], e.input.amount)) return fail("scroll needs an amount");
+      } else if (kind == "resize") {
+        e.input.kind = K::WindowSize;
+        int width = 0, height = 0;
+        if (w.size() != 4 || !Number(w[2], width) || !Number(w[3], height) || width < 1 || height < 1 ||
+            width > kMaxWindowSide || height > kMaxWindowSide)
+          return fail("resize needs a width and a height in pixels");
+        e.input.position = {float(width), float(height)};
       } else {
         return fail("unknown input '" + kind + "'");
       }

@@ -11,7 +11,7 @@
 //   size 1280x720
 //   control 3
 //   12 down -1 960 540    (frame, input, its values: key-down KEY, key-up KEY,
-//   12 up -1 960 540       down/move/up POINTER X Y, scroll AMOUNT)
+//   12 up -1 960 540       down/move/up POINTER X Y, scroll AMOUNT, resize WIDTH HEIGHT)
 //   end 300               (the number of frames the session ran)
 //
 // Frames count up from 0 and never go back; positions are written so that they read back

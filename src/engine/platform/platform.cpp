@@ -18,7 +18,6 @@ Platform* Platform::Current() { return g_current; }
 Platform::~Platform() {
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
-  if (canvas_) SDL_FreeSurface(canvas_);
   if (g_current == this) g_current = nullptr;
   if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
 }
@@ -39,11 +38,12 @@ bool Platform::Init(const PlatformOptions& options) {
   sdlStarted_ = true;
   g_current = this;
   if (options.headless) {
-    // The off-screen canvas has the window's size, so letterboxing shows as it would.
+    // A window of the dummy video driver: nothing shows, but it has the window's size (so
+    // letterboxing shows as it would) and changes size as a real window does.
     int w = options.windowed ? options.width : int(kDesignWidth);
     int h = options.windowed ? options.height : int(kDesignHeight);
-    canvas_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    renderer_ = canvas_ ? SDL_CreateSoftwareRenderer(canvas_) : nullptr;
+    window_ = SDL_CreateWindow(options.title.c_str(), 0, 0, w, h, 0);
+    renderer_ = window_ ? SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE) : nullptr;
   } else {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (!options.windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -67,7 +67,6 @@ bool Platform::Init(const PlatformOptions& options) {
 }
 
 int Platform::width() const {
-  if (canvas_) return canvas_->w;
   if (!window_) return requestedWidth_;
   int w, h;
   SDL_GetWindowSize(window_, &w, &h);
@@ -75,7 +74,6 @@ int Platform::width() const {
 }
 
 int Platform::height() const {
-  if (canvas_) return canvas_->h;
   if (!window_) return requestedHeight_;
   int w, h;
   SDL_GetWindowSize(window_, &w, &h);
@@ -93,6 +91,11 @@ void Platform::SetResolution(int width, int height, bool fullScreen) {
   requestedHeight_ = height;
   fullScreen_ = fullScreen;
   if (!window_) return;
+  if (options_.headless) {
+    // No display to fill: a headless window keeps its size for full screen.
+    if (!fullScreen) SDL_SetWindowSize(window_, std::max(1, width), std::max(1, height));
+    return;
+  }
   // A window never grows past the display it is on.
   SDL_Rect bounds;
   if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_), &bounds) == 0) {
@@ -105,7 +108,7 @@ void Platform::SetResolution(int width, int height, bool fullScreen) {
 
 void Platform::ToggleFullscreen() {
   fullScreen_ = !fullScreen_;
-  if (window_) SDL_SetWindowFullscreen(window_, fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (window_ && !options_.headless) SDL_SetWindowFullscreen(window_, fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
 void Platform::HandleWindowKeys(const SDL_Event& e) {
@@ -136,6 +139,9 @@ bool Platform::PollEvents(Input& input, EventSystem& events) {
         if (e.button.button == SDL_BUTTON_LEFT) input.PointerUp(-1, toScreen(float(e.button.x), float(e.button.y)));
         break;
       case SDL_MOUSEWHEEL: input.Scroll(float(e.wheel.y)); break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) input.WindowResized(e.window.data1, e.window.data2);
+        break;
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: {

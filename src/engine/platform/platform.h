@@ -1,5 +1,5 @@
 #pragma once
-// The window (or, headless, an off-screen canvas), the renderer, and the events of the
+// The window (or, headless, a window of the dummy video driver that shows nothing), the renderer, and the events of the
 // operating system turned into engine input. The 1920 x 1080 design canvas is letterboxed
 // into any window size. F11 and Alt+Enter toggle full screen.
 
@@ -15,7 +15,7 @@ class EventSystem;
 class Renderer;
 
 struct PlatformOptions {
-  bool headless = false;    // no window: draw into an off-screen 1920 x 1080 canvas
+  bool headless = false;    // nothing shows: draw into a dummy window (1920 x 1080 unless windowed)
   bool windowed = false;    // start in a window rather than full screen
   int width = 1280, height = 720;
   bool gpu = false;         // use the accelerated renderer (default: software, fastest without a GPU)
@@ -54,7 +54,6 @@ class Platform {
   PlatformOptions options_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  SDL_Surface* canvas_ = nullptr;  // headless target
   bool fullScreen_ = false;
   int requestedWidth_ = 1920, requestedHeight_ = 1080;
   bool sdlStarted_ = false;

@@ -12,6 +12,9 @@
 namespace tisa::engine {
 namespace {
 constexpr int kDiskCacheMinPixels = 512 * 512;
+// Pictures drawn this recently are never let go: the frame being drawn and the last few
+// (a picture shown every other frame, or asked for by a loading screen, stays).
+constexpr uint64_t kKeepFrames = 3;
 }
 
 PictureCache::PictureCache(SDL_Renderer* renderer, std::filesystem::path diskCache, bool synchronous)
@@ -45,28 +48,33 @@ SDL_Texture* PictureCache::Find(const std::string& file, int width) const {
   // The smallest ready texture at least as wide, else the widest smaller one.
   SDL_Texture* best = nullptr;
   auto it = textures_.lower_bound({file, width});
-  if (it != textures_.end() && it->first.file == file) return it->second;
+  if (it != textures_.end() && it->first.file == file) return Use(it->second);
   if (it != textures_.begin()) {
     --it;
-    if (it->first.file == file) best = it->second;
+    if (it->first.file == file) best = Use(it->second);
   }
   return best;
+}
+
+SDL_Texture* PictureCache::Use(const Entry& entry) const {
+  entry.lastUse = frame_;
+  return entry.texture;
 }
 
 SDL_Texture* PictureCache::Get(const Sprite& sprite, float pixelWidth, float pixelHeight) {
   if (!sprite.isSvg()) {
     auto it = textures_.find({sprite.file(), 0});
-    if (it != textures_.end()) return it->second;
+    if (it != textures_.end()) return Use(it->second);
     Request(sprite, 0, 0);
     return Find(sprite.file(), 0);
   }
   float aspect = sprite.size().y > 0 ? sprite.size().x / sprite.size().y : 1;
   float want = std::max(std::fabs(pixelWidth), std::fabs(pixelHeight) * aspect);
   int width = StepSize(want);
-  if (auto it = textures_.find({sprite.file(), width}); it != textures_.end()) return it->second;
+  if (auto it = textures_.find({sprite.file(), width}); it != textures_.end()) return Use(it->second);
   // A ready texture up to twice as large is good enough.
   auto it = textures_.lower_bound({sprite.file(), width});
-  if (it != textures_.end() && it->first.file == sprite.file() && it->first.width <= width * 2) return it->second;
+  if (it != textures_.end() && it->first.file == sprite.file() && it->first.width <= width * 2) return Use(it->second);
   Request(sprite, width, std::max(1, int(std::lround(width / aspect))));
   return Find(sprite.file(), width);
 }
@@ -76,11 +84,17 @@ void PictureCache::Prefetch(const Sprite& sprite, float pixelWidth, float pixelH
 }
 
 bool PictureCache::IsReady(const Sprite& sprite, float pixelWidth, float pixelHeight) const {
-  if (!sprite.isSvg()) return textures_.count({sprite.file(), 0}) != 0;
+  // Asking counts as a use: a picture prepared for the next scene is not let go meanwhile.
+  if (!sprite.isSvg()) {
+    auto it = textures_.find({sprite.file(), 0});
+    return it != textures_.end() && (Use(it->second), true);
+  }
   float aspect = sprite.size().y > 0 ? sprite.size().x / sprite.size().y : 1;
   int width = StepSize(std::max(std::fabs(pixelWidth), std::fabs(pixelHeight) * aspect));
   auto it = textures_.lower_bound({sprite.file(), width});
-  return it != textures_.end() && it->first.file == sprite.file() && it->first.width <= width * 2;
+  bool ready = it != textures_.end() && it->first.file == sprite.file() && it->first.width <= width * 2;
+  if (ready) Use(it->second);
+  return ready;
 }
 
 void PictureCache::Request(const Sprite& sprite, int width, int height) {
@@ -91,7 +105,7 @@ void PictureCache::Request(const Sprite& sprite, int width, int height) {
   if (synchronous_) {
     job.result = Rasterise(job, diskCache_);
     queue_->done.push_back(job);
-    Pump();
+    Upload(1e9);  // within the frame that asked: no frame passes, nothing is let go
     return;
   }
   {
@@ -174,6 +188,12 @@ void PictureCache::WorkerLoop(std::shared_ptr<Queue> queue, std::filesystem::pat
 }
 
 void PictureCache::Pump(double budgetMs) {
+  ++frame_;
+  Upload(budgetMs);
+  Trim();
+}
+
+void PictureCache::Upload(double budgetMs) {
   std::vector<Job> done;
   {
     std::lock_guard lock(queue_->mutex);
@@ -192,13 +212,36 @@ void PictureCache::Pump(double budgetMs) {
     Job& job = done[i];
     pending_.erase(job.key);
     if (!job.result) {
-      textures_[job.key] = nullptr;  // remembered, so a broken picture is not retried
+      Keep(job.key, nullptr, 0);  // remembered, so a broken picture is not retried
       continue;
     }
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, job.result);
+    size_t bytes = t ? size_t(job.result->w) * size_t(job.result->h) * 4 : 0;
     SDL_FreeSurface(job.result);
     if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    textures_[job.key] = t;
+    Keep(job.key, t, bytes);
+  }
+}
+
+void PictureCache::Keep(const Key& key, SDL_Texture* texture, size_t bytes) {
+  Entry& e = textures_[key];
+  if (e.texture) SDL_DestroyTexture(e.texture);
+  bytes_ = bytes_ - e.bytes + bytes;
+  e = Entry{texture, bytes, frame_};
+}
+
+void PictureCache::Trim() {
+  while (bytes_ > budget_) {
+    // The picture left undrawn longest; broken ones hold nothing and stay remembered.
+    auto oldest = textures_.end();
+    for (auto it = textures_.begin(); it != textures_.end(); ++it)
+      if (it->second.texture && it->second.lastUse + kKeepFrames <= frame_ &&
+          (oldest == textures_.end() || it->second.lastUse < oldest->second.lastUse))
+        oldest = it;
+    if (oldest == textures_.end()) return;  // everything left is on show
+    SDL_DestroyTexture(oldest->second.texture);
+    bytes_ -= oldest->second.bytes;
+    textures_.erase(oldest);
   }
 }
 
@@ -211,9 +254,10 @@ void PictureCache::WaitIdle() {
 }
 
 void PictureCache::Clear() {
-  for (auto& [k, t] : textures_)
-    if (t) SDL_DestroyTexture(t);
+  for (auto& [k, e] : textures_)
+    if (e.texture) SDL_DestroyTexture(e.texture);
   textures_.clear();
+  bytes_ = 0;
 }
 
 }  // namespace tisa::engine

@@ -1,7 +1,9 @@
 #pragma once
 // Pixels for sprites. SVG pictures are rasterised at the size they are drawn (rounded up to
 // a size step, so a pulsing picture does not rasterise every frame) and kept; PNG pictures
-// are loaded once. Large SVG pictures are also kept on disk (keyed by file, date and size)
+// are loaded once. What is kept stays within a byte budget: once over it, the pictures left
+// longest undrawn go first (never one drawn or asked for in the last frames), so a long
+// session through every scene and window size holds about one scene's pictures. Large SVG pictures are also kept on disk (keyed by file, date and size)
 // because rasterising a full-screen landscape takes a fifth of a second. Outside tests the
 // rasterising runs on worker threads and a picture appears when it is ready.
 
@@ -42,6 +44,12 @@ class PictureCache {
   // Waits for every queued picture and pumps it.
   void WaitIdle();
   size_t textureCount() const { return textures_.size(); }
+  // Bytes of pixels held by the kept textures.
+  size_t textureBytes() const { return bytes_; }
+  // The most the kept textures may hold before the least recently drawn go; pictures drawn
+  // in the last few frames are kept even over it (a scene larger than the budget still draws).
+  void SetBudget(size_t bytes) { budget_ = bytes; }
+  static constexpr size_t kDefaultBudget = 48u << 20;
   // Frees every texture (a window size change or a scene change can call it).
   void Clear();
 
@@ -71,7 +79,16 @@ class PictureCache {
     int busy = 0;
     bool stopping = false;
   };
+  struct Entry {
+    SDL_Texture* texture = nullptr;  // null: the picture is broken (remembered, not retried)
+    size_t bytes = 0;
+    mutable uint64_t lastUse = 0;  // the frame it was last drawn or asked for
+  };
   SDL_Texture* Find(const std::string& file, int width) const;
+  SDL_Texture* Use(const Entry& entry) const;
+  void Upload(double budgetMs);
+  void Keep(const Key& key, SDL_Texture* texture, size_t bytes);
+  void Trim();
   void Request(const Sprite& sprite, int width, int height);
   static SDL_Surface* Rasterise(const Job& job, const std::filesystem::path& diskCache);
   static std::filesystem::path DiskPath(const Job& job, const std::filesystem::path& diskCache);
@@ -80,7 +97,10 @@ class PictureCache {
   SDL_Renderer* renderer_;
   std::filesystem::path diskCache_;
   bool synchronous_;
-  std::map<Key, SDL_Texture*> textures_;
+  std::map<Key, Entry> textures_;
+  size_t bytes_ = 0;
+  size_t budget_ = kDefaultBudget;
+  uint64_t frame_ = 0;  // counts Pump calls
   std::map<Key, bool> pending_;
   std::shared_ptr<Queue> queue_ = std::make_shared<Queue>();
 };
