@@ -19,6 +19,7 @@ struct EndState {
   std::string scene;
   long frames = 0;
   engine::Vector2 pointer;
+  int width = 0, height = 0;  // the window's
 };
 
 // Plays a replay file in a fresh headless application with its own data folder.
@@ -30,7 +31,8 @@ std::optional<EndState> Replay(const std::string& file, std::string dataDir = {}
   app::Application a;
   if (!a.Init(o)) return std::nullopt;
   a.Run();
-  return EndState{a.world().activeSceneName(), a.framesRun(), a.world().input().mousePosition()};
+  return EndState{a.world().activeSceneName(), a.framesRun(), a.world().input().mousePosition(), a.platform().width(),
+                  a.platform().height()};
 }
 
 std::string Write(const std::string& name, const std::string& text) {
@@ -55,7 +57,8 @@ TEST(Replay, TextKeepsEveryInputExactly) {
                {3, {InputRecord::Kind::KeyDown, 27, {}, 0}},
                {9, {InputRecord::Kind::KeyUp, 1073741906, {}, 0}},
                {9, {InputRecord::Kind::Scroll, 0, {}, -2.5f}},
-               {10, {InputRecord::Kind::PointerUp, 2, {1e-7f, 3.0e4f}, 0}}};
+               {10, {InputRecord::Kind::PointerUp, 2, {1e-7f, 3.0e4f}, 0}},
+               {10, {InputRecord::Kind::WindowSize, 0, {1280, 720}, 0}}};
   r.frames = 11;
   std::string error;
   auto back = engine::ParseReplay(engine::FormatReplay(r), &error);
@@ -99,6 +102,9 @@ TEST(Replay, ForeignAndDamagedFilesAreRefusedNamingTheLine) {
       {head + "1 key-down 27\n", "end line is missing"},
       {head + "end 3\n4 key-down 27\n", "line 5: text after the end"},
       {head + "size 12\nend 3\n", "line 4: size"},
+      {head + "2 resize 0 720\nend 3\n", "line 4: resize needs"},
+      {head + "2 resize 1280\nend 3\n", "line 4: resize needs"},
+      {head + "2 resize 99999 720\nend 3\n", "line 4: resize needs"},
       {head + "control 4\nend 3\n", "line 4: control"},
   };
   for (const Case& c : cases) {
@@ -136,9 +142,13 @@ TEST(Replay, RecordedSessionEndsTheSameWhenReplayed) {
     }
     in.PointerUp(-1, {960, 500});
     in.Scroll(-1.5f);
+    h.Step(5);
+    h.app().ResizeWindow(1024, 768);  // the player drags the window's border
     h.Step(20);
     ASSERT_TRUE(h.app().SaveRecording());
-    recorded = EndState{h.world().activeSceneName(), h.app().framesRun(), h.world().input().mousePosition()};
+    recorded = EndState{h.world().activeSceneName(), h.app().framesRun(), h.world().input().mousePosition(),
+                        h.app().platform().width(), h.app().platform().height()};
+    ASSERT_EQ(recorded.width, 1024);
   }
   auto replayed = Replay(file);
   ASSERT_TRUE(replayed);
@@ -146,6 +156,8 @@ TEST(Replay, RecordedSessionEndsTheSameWhenReplayed) {
   EXPECT_EQ(replayed->frames, recorded.frames);
   EXPECT_EQ(replayed->pointer.x, recorded.pointer.x);
   EXPECT_EQ(replayed->pointer.y, recorded.pointer.y);
+  EXPECT_EQ(replayed->width, recorded.width);
+  EXPECT_EQ(replayed->height, recorded.height);
 }
 
 // The committed replay from the title to the main menu still gets there.
