@@ -1,6 +1,7 @@
 // Random play on every scene, for TISA_SOAK_SECONDS a scene (skipped without it): clicks,
-// drags, keys, scrolls and waits, in runs that each start the real game headless on one
-// scene (or a random stage) at a random window size, recorded as a replay file. After every
+// drags, keys, scrolls, waits and window size changes, in runs that each start the real game
+// headless on one scene (or a random stage) at a random window size, recorded as a replay
+// file. After every
 // turn the game must still be in one of its scenes and a settled room board must keep its
 // room count with no one-sided linked pair (the error lines the game logs are listed at
 // the end, each with a replay that shows it); every 25 turns the save file must read; every fifth run is replayed from its file and must end
@@ -19,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <algorithm>
 #include <random>
 #include <string>
@@ -34,6 +36,7 @@
 #include "game/stage_code.h"
 #include "game/stage_map.h"
 #include "harness/harness.h"
+#include "harness/random_play.h"
 
 using namespace tisa;
 using Clock = std::chrono::steady_clock;
@@ -41,14 +44,11 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 struct Counts {
-  long runs = 0, turns = 0, inputs = 0, saveReads = 0, replays = 0, replaysMatched = 0, boardChecks = 0, faults = 0;
+  long runs = 0, turns = 0, inputs = 0, resizes = 0, saveReads = 0, replays = 0, replaysMatched = 0, boardChecks = 0, faults = 0;
   std::map<std::string, std::string> errors;  // each error line the game logged, and a replay
 };
 
 constexpr int kTurnsPerRun = 80;
-const engine::Key kKeys[] = {SDLK_ESCAPE, SDLK_SPACE, SDLK_RETURN, SDLK_LEFT, SDLK_RIGHT, SDLK_UP,
-                             SDLK_DOWN,   SDLK_TAB,   SDLK_a,      SDLK_z,    SDLK_1,     SDLK_BACKSPACE};
-const std::pair<int, int> kSizes[] = {{1920, 1080}, {1280, 720}, {800, 600}, {2560, 1080}, {720, 1280}, {1024, 768}};
 
 bool KnownScene(const std::string& name) {
   if (name == game::scene::TestScenePaAlias) return true;
@@ -98,7 +98,7 @@ class SoakRun {
  public:
   SoakRun(const std::string& scene, const std::string& stage, std::pair<int, int> size, const std::string& replay,
       const std::string& resources, uint32_t seed, Counts& counts)
-      : replay_(replay), rng_(seed), counts_(counts) {
+      : replay_(replay), seed_(seed), counts_(counts) {
     hook_ = engine::AddLogHook([this](engine::LogLevel level, std::string_view line) {
       if (level == engine::LogLevel::Error && firstError_.empty()) firstError_ = line;
     });
@@ -113,6 +113,7 @@ class SoakRun {
     o_.record = replay;
     o_.resourceDir = resources;
     ok_ = app_.Init(o_);
+    if (ok_) play_.emplace(app_, seed_);
   }
   ~SoakRun() {
     engine::SetResourceRoot(TISA_RESOURCE_DIR);
@@ -124,7 +125,10 @@ class SoakRun {
   bool Play(Clock::time_point deadline) {
     if (!ok_) return Fault("the game did not start");
     for (int turn = 0; turn < kTurnsPerRun && Clock::now() < deadline; ++turn) {
-      Turn();
+      long before = play_->inputs(), resized = play_->resizes();
+      play_->Turn();
+      counts_.inputs += play_->inputs() - before;
+      counts_.resizes += play_->resizes() - resized;
       ++counts_.turns;
       Save();
       const std::string& scene = app_.world().activeSceneName();
@@ -149,54 +153,9 @@ class SoakRun {
   std::string scene() { return app_.world().activeSceneName(); }
   long frames() const { return app_.framesRun(); }
   engine::Vector2 pointer() { return app_.world().input().mousePosition(); }
+  int windowWidth() { return app_.platform().width(); }
 
  private:
-  engine::Input& input() { return app_.world().input(); }
-  engine::Vector2 RandomPoint() {
-    std::uniform_real_distribution<float> x(0, 1920), y(0, 1080);
-    return {x(rng_), y(rng_)};
-  }
-  void Step(int frames) {
-    for (int i = 0; i < frames; ++i) app_.RunFrame();
-  }
-  void Turn() {
-    int kind = std::uniform_int_distribution<int>(0, 9)(rng_);
-    if (kind <= 3) {  // a click
-      engine::Vector2 p = RandomPoint();
-      input().PointerMove(-1, p);
-      input().PointerDown(-1, p);
-      Step(std::uniform_int_distribution<int>(0, 2)(rng_));
-      input().PointerUp(-1, p);
-      counts_.inputs += 3;
-      Step(1);
-    } else if (kind <= 5) {  // a drag
-      engine::Vector2 p = RandomPoint(), q = RandomPoint();
-      int steps = std::uniform_int_distribution<int>(2, 10)(rng_);
-      input().PointerMove(-1, p);
-      input().PointerDown(-1, p);
-      Step(1);
-      for (int i = 1; i <= steps; ++i) {
-        input().PointerMove(-1, p + (q - p) * (float(i) / float(steps)));
-        Step(1);
-      }
-      input().PointerUp(-1, q);
-      counts_.inputs += 3 + steps;
-      Step(1);
-    } else if (kind <= 7) {  // a key
-      engine::Key key = kKeys[std::uniform_int_distribution<size_t>(0, std::size(kKeys) - 1)(rng_)];
-      input().KeyDown(key);
-      Step(std::uniform_int_distribution<int>(1, 3)(rng_));
-      input().KeyUp(key);
-      counts_.inputs += 2;
-      Step(1);
-    } else if (kind == 8) {  // a scroll
-      input().Scroll(std::uniform_real_distribution<float>(-3, 3)(rng_));
-      counts_.inputs += 1;
-      Step(1);
-    } else {  // waiting: animations, loading screens, stories play on
-      Step(std::uniform_int_distribution<int>(10, 90)(rng_));
-    }
-  }
   // On a settled room board: as many rooms as when it was first seen settled (none lost),
   // and every linked room's partner linked back (no pair split).
   std::string BoardFault() {
@@ -229,7 +188,8 @@ class SoakRun {
   app::AppOptions o_;
   app::Application app_;
   std::string replay_;
-  std::mt19937 rng_;
+  uint32_t seed_;
+  std::optional<tisa::testing::RandomPlay> play_;
   Counts& counts_;
   std::string firstError_;
   int hook_ = 0;
@@ -265,7 +225,7 @@ TEST(Soak, RandomPlayOnEveryScene) {
     auto deadline = Clock::now() + std::chrono::seconds(seconds);
     while (Clock::now() < deadline) {
       std::string stage = isStage ? stages[std::uniform_int_distribution<size_t>(0, stages.size() - 1)(pick)] : "";
-      auto size = kSizes[std::uniform_int_distribution<size_t>(0, std::size(kSizes) - 1)(pick)];
+      auto size = tisa::testing::RandomPlay::RandomWindowSize(pick);
       std::string name = isStage ? stage : target;
       std::string file = dir + "/" + std::to_string(runNumber++) + "-" + name + ".tisa-replay";
       ++counts.runs;
@@ -286,12 +246,13 @@ TEST(Soak, RandomPlayOnEveryScene) {
         engine::SetResourceRoot(TISA_RESOURCE_DIR);
         ++counts.replays;
         if (!started || again.world().activeSceneName() != run.scene() || again.framesRun() != run.frames() ||
-            again.world().input().mousePosition().x != run.pointer().x) {
+            again.world().input().mousePosition().x != run.pointer().x || again.platform().width() != run.windowWidth()) {
           ++counts.faults;
           ADD_FAILURE() << "the replay does not end where the run ended (run: " << run.scene() << ", " << run.frames()
                         << " frames, pointer x " << run.pointer().x << "; replay: "
                         << (started ? again.world().activeSceneName() : std::string("did not start")) << ", "
                         << again.framesRun() << " frames, pointer x " << again.world().input().mousePosition().x
+                        << ", window " << again.platform().width() << " wide against " << run.windowWidth()
                         << "): " << file;
           continue;
         }
@@ -303,10 +264,10 @@ TEST(Soak, RandomPlayOnEveryScene) {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   double minutes = std::chrono::duration<double>(Clock::now() - start).count() / 60;
-  std::printf("soak (seed %u, %.1f min): %zu scenes and %zu stages, %ld runs, %ld turns, %ld inputs, %ld save reads, "
-              "%ld settled-board checks, %ld runs replayed (%ld matched), %ld faults; peak memory %.0f MB; replays kept in %s\n",
+  std::printf("soak (seed %u, %.1f min): %zu scenes and %zu stages, %ld runs, %ld turns, %ld inputs, %ld window size changes, "
+              "%ld save reads, %ld settled-board checks, %ld runs replayed (%ld matched), %ld faults; peak memory %.0f MB; replays kept in %s\n",
               seed, minutes, game::scene::kAll.size(), stages.size(), counts.runs, counts.turns, counts.inputs,
-              counts.saveReads, counts.boardChecks, counts.replays, counts.replaysMatched, counts.faults, double(usage.ru_maxrss) / 1024, dir.c_str());
+              counts.resizes, counts.saveReads, counts.boardChecks, counts.replays, counts.replaysMatched, counts.faults, double(usage.ru_maxrss) / 1024, dir.c_str());
   for (const auto& [line, file] : counts.errors) std::printf("  logged: %s\n    (replay: %s)\n", line.c_str(), file.c_str());
   EXPECT_EQ(counts.faults, 0);
 }

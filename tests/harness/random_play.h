@@ -1,0 +1,40 @@
+#pragma once
+// Random play of the kind a curious player gives a game: clicks, drags, keys, scrolls, waits
+// and, now and then, a change of window size, all drawn from one seeded stream, so the same
+// seed on the same game plays the same turns. The soak and the long-session memory benchmark
+// both play this way.
+
+#include <cstdint>
+#include <random>
+#include <utility>
+
+#include "app/application.h"
+
+namespace tisa::testing {
+
+class RandomPlay {
+ public:
+  RandomPlay(app::Application& app, uint32_t seed) : app_(app), rng_(seed) {}
+
+  // One turn: feeds its inputs and steps the frames it takes.
+  void Turn();
+  long inputs() const { return inputs_; }
+  long resizes() const { return resizes_; }
+  std::mt19937& rng() { return rng_; }
+  // One of the window sizes the play changes to.
+  static std::pair<int, int> RandomWindowSize(std::mt19937& rng);
+
+ private:
+  engine::Vector2 RandomPoint();
+  void Step(int frames);
+  void Click();
+  void Drag();
+  void PressKey();
+
+  app::Application& app_;
+  std::mt19937 rng_;
+  long inputs_ = 0;
+  long resizes_ = 0;
+};
+
+}  // namespace tisa::testing
