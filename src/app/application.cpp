@@ -1,6 +1,9 @@
 #include "app/application.h"
 
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -40,6 +43,17 @@ namespace {
 std::string LanguageName(const std::string& code) {
   auto value = game::LangFromCode(code);
   return value ? std::string(*game::LangName(*value)) : std::string();
+}
+
+// Pictures, video frames and window surfaces are large buffers made and freed scene after
+// scene. The allocator would otherwise raise its own limit for mapping them apart after the
+// first one is freed and then keep the later ones in its heap, where freed ones are not
+// given back: a long session would grow by tens of megabytes. With a fixed limit every large
+// buffer is mapped apart and returned when freed.
+void KeepLargeBuffersReturnable() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
 }
 
 }  // namespace
@@ -102,6 +116,7 @@ bool Application::Init(const AppOptions& given) {
   engine::StartupMark("init");
   AppOptions options = given;
   engine::AppControl::ClearQuit();  // a quit asked of an earlier run in this process is not this one's
+  KeepLargeBuffersReturnable();
   if (!options.replay.empty() && !LoadReplay(options, replay_)) return false;
   options_ = options;
   if (!options.resourceDir.empty()) engine::SetResourceRoot(options.resourceDir);

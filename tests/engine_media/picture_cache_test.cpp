@@ -1,12 +1,16 @@
 // Kept pictures stay within the cache's byte budget: the least recently drawn go first, and
-// never one drawn (or asked for by a loading screen) in the last frames.
+// never one drawn (or asked for by a loading screen) in the last frames. The renderer keeps
+// about one scene's pictures.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
-#include "engine/core/resources.h"
+#include "engine/core/world.h"
 #include "engine/render/picture_cache.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/builders.h"
+#include "engine/scene/scene_registry.h"
 
 using namespace tisa::engine;
 
@@ -71,4 +75,38 @@ TEST_F(PictureCacheTest, KeepsWhatIsOnShowEvenOverItsBudget) {
     EXPECT_TRUE(Kept(cache, 1));
   }
   EXPECT_FALSE(Kept(cache, 2)) << "neither drawn nor asked for";
+}
+
+// Drawing a scene asks only for what lies near the screen, and half a second after another
+// scene opens the pictures the new one does not draw are let go.
+TEST_F(PictureCacheTest, TheRendererKeepsAboutOneScenesPictures) {
+  Renderer renderer(sdl_, {}, /*synchronousPictures=*/true);
+  SceneRegistry registry;
+  registry.Register("pages", [](World& w) {
+    MakeCamera(w, Color::Black());
+    GameObject* canvas = MakeCanvas(w, "Canvas");
+    MakeImage(canvas, "Near", Box::At(0, 0, 300, 300), "Image/board/cloud_0");
+    MakeImage(canvas, "NextPage", Box::At(1500, 0, 300, 300), "Image/board/cloud_1");   // half off the edge's margin
+    MakeImage(canvas, "FarPage", Box::At(5000, 0, 300, 300), "Image/board/arrow_up");   // far off screen
+  });
+  registry.Register("other", [](World& w) {
+    MakeCamera(w, Color::Black());
+    MakeImage(MakeCanvas(w, "Canvas"), "Only", Box::At(0, 0, 300, 300), "Image/board/arrow_up");
+  });
+  World world;
+  world.SetSceneRegistry(&registry);
+  auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      world.Step(1.0f / 60);
+      renderer.Draw(world);
+    }
+  };
+  world.LoadScene("pages");
+  frames(3);
+  EXPECT_EQ(renderer.pictures().textureCount(), 2u) << "the far page's picture is not made";
+  world.LoadScene("other");
+  frames(5);
+  EXPECT_EQ(renderer.pictures().textureCount(), 3u) << "the old scene's pictures stay for a moment";
+  frames(40);
+  EXPECT_EQ(renderer.pictures().textureCount(), 1u) << "then only the new scene's are kept";
 }

@@ -504,6 +504,7 @@ void World::ChangeScene(const std::string& requested) {
   CompactLists();
   std::erase_if(startQueue_, [&](const auto& entry) { return !IsAlive(entry.first); });
   activeScene_ = name;
+  ++scenesOpened_;
   Log("scene: " + name);
   if (!registry_) return;
   SuspendLifecycle();

@@ -132,6 +132,8 @@ class World {
   using ScenePreparer = std::function<std::function<float()>(const std::string& sceneName)>;
   void SetScenePreparer(ScenePreparer preparer) { preparer_ = std::move(preparer); }
   const std::string& activeSceneName() const { return activeScene_; }
+  // Counts the scenes opened so far (a scene opened again counts again).
+  uint64_t scenesOpened() const { return scenesOpened_; }
   // Runs a scene change now (used at launch and by tests between frames).
   void SwitchSceneNow(std::string_view name);
 
@@ -209,6 +211,7 @@ class World {
   void QueueActivation(GameObject* object);
   bool listsDirty_ = false;
   uint64_t treeVersion_ = 1;
+  uint64_t scenesOpened_ = 0;
 
   std::string activeScene_;
   std::string pendingScene_;

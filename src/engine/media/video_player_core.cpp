@@ -14,7 +14,7 @@ extern "C" {
 namespace tisa::engine {
 namespace {
 
-constexpr size_t kQueuedFrames = 3;       // frames decoded ahead of the one on show
+constexpr size_t kQueuedFrames = 2;       // frames decoded ahead of the one on show (3 MB each at 1080p)
 constexpr double kAudioAheadSeconds = 1;  // sound queued ahead before the worker waits
 constexpr int kDecoderThreads = 1;  // one thread decodes 1080p VP9 at 5x its speed, with half the frame pools
 

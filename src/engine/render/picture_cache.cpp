@@ -230,6 +230,18 @@ void PictureCache::Keep(const Key& key, SDL_Texture* texture, size_t bytes) {
   e = Entry{texture, bytes, frame_};
 }
 
+void PictureCache::LetGoUnusedSince(uint64_t frame) {
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (it->second.texture && it->second.lastUse < frame) {
+      SDL_DestroyTexture(it->second.texture);
+      bytes_ -= it->second.bytes;
+      it = textures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
 void PictureCache::Trim() {
   while (bytes_ > budget_) {
     // The picture left undrawn longest; broken ones hold nothing and stay remembered.

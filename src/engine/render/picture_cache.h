@@ -49,7 +49,12 @@ class PictureCache {
   // The most the kept textures may hold before the least recently drawn go; pictures drawn
   // in the last few frames are kept even over it (a scene larger than the budget still draws).
   void SetBudget(size_t bytes) { budget_ = bytes; }
-  static constexpr size_t kDefaultBudget = 48u << 20;
+  static constexpr size_t kDefaultBudget = 24u << 20;
+  // Lets go every picture not drawn or asked for since `frame` (a scene that has replaced
+  // another and drawn for a while no longer needs the old one's pictures).
+  void LetGoUnusedSince(uint64_t frame);
+  // Counts frames (calls of Pump).
+  uint64_t frame() const { return frame_; }
   // Frees every texture (a window size change or a scene change can call it).
   void Clear();
 

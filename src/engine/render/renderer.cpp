@@ -4,6 +4,7 @@
 
 #include "engine/render/image_api.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/camera.h"
@@ -100,6 +101,22 @@ bool RenderContext::DrawAsRectangle(SDL_Texture* texture, const SDL_FPoint p[4],
   return true;
 }
 
+bool RenderContext::FarOffScreen(const Matrix& m, Rect r, bool world) const {
+  // Pictures further than half a screen out (the pages of a scroller, a board's far rooms)
+  // are neither made nor kept; nearer ones are, so one scrolling in is ready in time.
+  constexpr float kMarginX = kDesignWidth / 2, kMarginY = kDesignHeight / 2;
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  for (Vector3 c : {Vector3{r.x, r.y, 0}, Vector3{r.x + r.width, r.y, 0}, Vector3{r.x, r.y + r.height, 0},
+                    Vector3{r.x + r.width, r.y + r.height, 0}}) {
+    SDL_FPoint p = ToTarget(m.MultiplyPoint(c), world);
+    x0 = std::min(x0, p.x);
+    x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y);
+    y1 = std::max(y1, p.y);
+  }
+  return x1 < -kMarginX || x0 > kDesignWidth + kMarginX || y1 < -kMarginY || y0 > kDesignHeight + kMarginY;
+}
+
 void RenderContext::DrawSprite(const Sprite& sprite, const Matrix& m, Rect r, Color color, bool world, bool flipX,
                                bool flipY, float fill) {
   if (color.a <= 0 || fill <= 0) return;
@@ -111,6 +128,7 @@ void RenderContext::DrawSprite(const Sprite& sprite, const Matrix& m, Rect r, Co
   float pw = std::sqrt(ax.x * ax.x + ax.y * ax.y) * k;
   float ph = std::sqrt(ay.x * ay.x + ay.y * ay.y) * k;
   if (pw < 0.5f || ph < 0.5f) return;
+  if (FarOffScreen(m, r, world)) return;
   if (wanted_) {
     pictures_.Prefetch(sprite, pw, ph);
     wanted_->push_back({Sprite::Load(sprite.path()), pw, ph});
@@ -152,6 +170,7 @@ void DrawItemWith(RenderContext& ctx, const DrawItem& item) {
 
 void Renderer::Draw(World& world) {
   pictures_->Pump();
+  ForgetEarlierScenes(world);
   // The bars around the canvas are black; when the window has the canvas' shape there are
   // none and the background fill below covers everything.
   int ow = 0, oh = 0;
@@ -189,6 +208,20 @@ void Renderer::Draw(World& world) {
   if (clipping) SDL_RenderSetClipRect(sdl_, nullptr);
   lastDrawCount_ = list.items.size();
   world.eventSystem().ShareDrawList(std::move(list), world.treeVersion());
+}
+
+void Renderer::ForgetEarlierScenes(const World& world) {
+  // Half a second after a scene opens it has drawn what it shows; the pictures of the scenes
+  // before it that it has not drawn go, so memory holds about one scene's pictures.
+  constexpr uint64_t kSettleFrames = 30;
+  if (world.scenesOpened() != scenesSeen_) {
+    scenesSeen_ = world.scenesOpened();
+    sceneOpenedAt_ = pictures_->frame();
+    forgotten_ = false;
+  } else if (!forgotten_ && pictures_->frame() >= sceneOpenedAt_ + kSettleFrames) {
+    pictures_->LetGoUnusedSince(sceneOpenedAt_);
+    forgotten_ = true;
+  }
 }
 
 std::vector<RenderContext::Wanted> Renderer::Prepare(World& world, const Camera* camera) {

@@ -36,7 +36,8 @@ class RenderContext {
   // canvas of the interface. u0..u1 / v0..v1 select part of the texture (flips swap them).
   void DrawQuad(SDL_Texture* texture, const Matrix& toWorld, Rect local, Color color, bool world,
                 float u0 = 0, float v0 = 0, float u1 = 1, float v1 = 1);
-  // Draws a sprite over a local rectangle, rasterised at the size it covers on screen.
+  // Draws a sprite over a local rectangle, rasterised at the size it covers on screen; one
+  // lying more than half a screen outside it is skipped (its picture is not even made).
   void DrawSprite(const Sprite& sprite, const Matrix& toWorld, Rect local, Color color, bool world,
                   bool flipX = false, bool flipY = false, float fill = 1);
 
@@ -51,6 +52,7 @@ class RenderContext {
 
  private:
   SDL_FPoint ToTarget(Vector3 p, bool world) const;
+  bool FarOffScreen(const Matrix& toWorld, Rect local, bool world) const;
   bool DrawAsRectangle(SDL_Texture* texture, const SDL_FPoint p[4], SDL_Color c, float u0, float v0, float u1, float v1);
   SDL_Renderer* sdl_;
   PictureCache& pictures_;
@@ -84,9 +86,13 @@ class Renderer {
  private:
   // Limits drawing to the item's mask, or lifts the limit.
   void SetClip(const DrawItem& item);
+  // Lets the pictures of earlier scenes go once a new scene has drawn for a moment.
+  void ForgetEarlierScenes(const World& world);
   SDL_Renderer* sdl_;
   std::unique_ptr<PictureCache> pictures_;
   float windowScale_ = 1;
+  uint64_t scenesSeen_ = 0, sceneOpenedAt_ = 0;  // the world's scene count, and the frame it changed
+  bool forgotten_ = true;
   size_t lastDrawCount_ = 0;
 };
 
