@@ -103,6 +103,7 @@ static bool LoadReplay(AppOptions& options, std::optional<engine::Replay>& repla
   options.stage = replay->stage;
   options.lang = replay->lang;
   options.control = replay->control;
+  options.tester = options.tester || replay->tester;  // --tester still adds them to an older file
   if (replay->width > 0) {
     options.windowed = true;
     options.sizeGiven = true;
@@ -126,7 +127,9 @@ bool Application::Init(const AppOptions& given) {
   engine::StartupMark("settings");
 
   game::RunOptions run = game::GetRunOptions();  // keeps what a caller set before (the tester flag)
-  run.tester = run.tester || options.tester;
+  // A replay runs with the shortcuts its file (or --tester) asks for, whatever an earlier
+  // run in this process had.
+  run.tester = replay_ ? options.tester : run.tester || options.tester;
   run.windowed = options.windowed;
   run.sizeGiven = options.sizeGiven;
   run.width = options.width;
@@ -267,6 +270,7 @@ void Application::StartRecording(const std::string& file) {
   recording_.stage = options_.stage;
   recording_.lang = options_.lang;
   recording_.control = options_.control;
+  recording_.tester = game::GetRunOptions().tester;
   if (options_.windowed) {
     recording_.width = options_.width;
     recording_.height = options_.height;

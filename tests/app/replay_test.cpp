@@ -8,6 +8,7 @@
 #include "app/application.h"
 #include "engine/core/world.h"
 #include "engine/platform/input_replay.h"
+#include "game/run_options.h"
 #include "harness/harness.h"
 
 using namespace tisa;
@@ -52,6 +53,7 @@ TEST(Replay, TextKeepsEveryInputExactly) {
   r.width = 1280;
   r.height = 720;
   r.control = 2;
+  r.tester = true;
   r.entries = {{0, {InputRecord::Kind::PointerMove, -1, {0.1f, 1079.99f}, 0}},
                {3, {InputRecord::Kind::PointerDown, 2, {1234.5678f, -0.0001f}, 0}},
                {3, {InputRecord::Kind::KeyDown, 27, {}, 0}},
@@ -70,6 +72,7 @@ TEST(Replay, TextKeepsEveryInputExactly) {
   EXPECT_EQ(back->width, 1280);
   EXPECT_EQ(back->height, 720);
   EXPECT_EQ(back->control, 2);
+  EXPECT_TRUE(back->tester);
   EXPECT_EQ(back->frames, 11);
   ASSERT_EQ(back->entries.size(), r.entries.size());
   for (size_t i = 0; i < r.entries.size(); ++i) {
@@ -106,6 +109,7 @@ TEST(Replay, ForeignAndDamagedFilesAreRefusedNamingTheLine) {
       {head + "2 resize 1280\nend 3\n", "line 4: resize needs"},
       {head + "2 resize 99999 720\nend 3\n", "line 4: resize needs"},
       {head + "control 4\nend 3\n", "line 4: control"},
+      {head + "tester yes\nend 3\n", "line 4: tester takes no value"},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -119,10 +123,14 @@ TEST(Replay, ForeignAndDamagedFilesAreRefusedNamingTheLine) {
 }
 
 // A session played through the harness (its clicks are the engine's input, so they are
-// recorded) replays in a fresh program to the same scene, frame count and pointer.
+// recorded) replays in a fresh program to the same scene, frame count and pointer, with the
+// testers' shortcuts it was played with.
 TEST(Replay, RecordedSessionEndsTheSameWhenReplayed) {
   std::string file = tisa::testing::FreshFolder("replay-record") + "/session.tisa-replay";
   EndState recorded;
+  game::RunOptions tester;
+  tester.tester = true;
+  game::SetRunOptions(tester);
   {
     tisa::testing::Harness h;
     ASSERT_TRUE(h.ok());
@@ -150,7 +158,10 @@ TEST(Replay, RecordedSessionEndsTheSameWhenReplayed) {
                         h.app().platform().width(), h.app().platform().height()};
     ASSERT_EQ(recorded.width, 1024);
   }
+  game::SetRunOptions({});
   auto replayed = Replay(file);
+  EXPECT_TRUE(game::GetRunOptions().tester) << "the file's tester line turns the shortcuts on";
+  game::SetRunOptions({});
   ASSERT_TRUE(replayed);
   EXPECT_EQ(replayed->scene, recorded.scene);
   EXPECT_EQ(replayed->frames, recorded.frames);
@@ -160,9 +171,15 @@ TEST(Replay, RecordedSessionEndsTheSameWhenReplayed) {
   EXPECT_EQ(replayed->height, recorded.height);
 }
 
-// The committed replay from the title to the main menu still gets there.
+// The committed replay from the title to the main menu still gets there, without the testers'
+// shortcuts that an earlier run in the process had (the file has no tester line).
 TEST(Replay, CommittedTitleToMainMenuReplay) {
+  game::RunOptions tester;
+  tester.tester = true;
+  game::SetRunOptions(tester);
   auto end = Replay(std::string(TISA_SOURCE_DIR) + "/tests/app/replays/title_to_main_menu.tisa-replay");
+  EXPECT_FALSE(game::GetRunOptions().tester);
+  game::SetRunOptions({});
   ASSERT_TRUE(end);
   EXPECT_EQ(end->scene, "02.MainMenu");
   EXPECT_EQ(end->frames, 70);

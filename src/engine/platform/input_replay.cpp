@@ -60,6 +60,7 @@ std::string FormatReplay(const Replay& r) {
   if (!r.lang.empty()) out += "lang " + r.lang + "\n";
   if (r.width > 0) out += "size " + std::to_string(r.width) + "x" + std::to_string(r.height) + "\n";
   if (r.control > 0) out += "control " + std::to_string(r.control) + "\n";
+  if (r.tester) out += "tester\n";
   for (const ReplayEntry& e : r.entries) {
     out += std::to_string(e.frame) + " " + KindName(e.input.kind);
     switch (e.input.kind) {
@@ -116,6 +117,9 @@ std::optional<Replay> ParseReplay(const std::string& text, std::string* error) {
         return fail("size needs WIDTHxHEIGHT");
     } else if (w[0] == "control") {
       if (w.size() != 2 || !Number(w[1], r.control) || r.control < 1 || r.control > 3) return fail("control needs 1, 2 or 3");
+    } else if (w[0] == "tester") {
+      if (w.size() != 1) return fail("tester takes no value");
+      r.tester = true;
     } else if (w[0] == "end") {
       if (w.size() != 2 || !Number(w[1], r.frames) || r.frames < 0) return fail("end needs a frame count");
       if (!r.entries.empty() && r.entries.back().frame >= r.frames) return fail("the end comes before the last input");

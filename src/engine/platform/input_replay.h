@@ -10,6 +10,7 @@
 //   lang eng
 //   size 1280x720
 //   control 3
+//   tester                (the testers' shortcuts were on)
 //   12 down -1 960 540    (frame, input, its values: key-down KEY, key-up KEY,
 //   12 up -1 960 540       down/move/up POINTER X Y, scroll AMOUNT, resize WIDTH HEIGHT)
 //   end 300               (the number of frames the session ran)
@@ -37,6 +38,7 @@ struct Replay {
   std::string stage, lang;
   int width = 0, height = 0;  // 0: not given
   int control = 0;            // the control scheme asked for; 0: not given
+  bool tester = false;        // the testers' shortcuts were on
   std::vector<ReplayEntry> entries;
   long frames = 0;
 };
