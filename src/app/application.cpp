@@ -163,8 +163,12 @@ bool Application::Init(const AppOptions& given) {
     engine::AudioSystem::Shared().SetClock([world] { return double(world->time().unscaledTime); });
     gameClockForAudio_ = true;
   }
+  // Pictures are made in the frame that asks for them in headless, recorded and replayed runs:
+  // a scene that waits for its pictures (a background load, a story's first line) then waits
+  // the same frames in every run, so a replay in a window ends as its recording did.
+  const bool picturesInFrame = options.headless || !options.record.empty() || !options.replay.empty();
   renderer_ = std::make_unique<engine::Renderer>(platform_.renderer(), (engine::DataFolder() / "cache").string(),
-                                                 options.headless);
+                                                 picturesInFrame);
   world_->SetDrawHook([this] {
     renderer_->SetWindowScale(platform_.windowScale());
     renderer_->Draw(*world_);
