@@ -28,7 +28,8 @@ void StorySceneCtrl::Start() {
   if (engine::GameObject* holder = soundManager.get())
     for (engine::AudioSource* source : holder->GetComponents<engine::AudioSource>()) audioSources.emplace_back(source);
 
-  bool firstPageReady = PrefetchPictures();
+  bool firstPageReady = PrefetchPictures(0);
+  if (cutScenes.size() > 1) PrefetchPictures(1);
   currentStage = manager->currentStage;
   auto code = game::ParseStageCode(currentStage);
   chapterNum = code ? code->chapter : 0;
@@ -120,8 +121,13 @@ std::string StorySceneCtrl::PicturePath(const std::string& slot) const {
   return std::string(kPictureFolder) + SlotPicture(slot, m->currentStory, m->isEndCutScene);
 }
 
+void StorySceneCtrl::Update() {
+  // The next page's pictures are asked for every frame while this one shows: they are made
+  // ahead, behind the reading, and the picture cache keeps them (what is asked for stays).
+  if (shownScene_ && *shownScene_ + 1 < cutScenes.size()) PrefetchPictures(*shownScene_ + 1);
+}
+
 bool StorySceneCtrl::PrefetchPictures(std::optional<size_t> onlyScene) {
-  // Every picture of the story is loaded and made now, behind the scene's first frames.
   bool ready = true;
   for (size_t k = 0; k < cutScenes.size(); ++k) {
     if (onlyScene && k != *onlyScene) continue;
@@ -146,6 +152,7 @@ engine::Routine StorySceneCtrl::OpenWhenFirstPageIsReady() {
 }
 
 void StorySceneCtrl::ShowPictures(size_t scene) {
+  shownScene_ = scene;
   std::vector<std::string> names = PictureNames(cutScenes[scene].imgName);
   for (const std::string& name : names) {
     bool found = std::any_of(mainImage.begin(), mainImage.end(), [&](const engine::Ref<engine::Image>& slot) {

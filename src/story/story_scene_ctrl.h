@@ -54,6 +54,7 @@ class StorySceneCtrl : public engine::Component {
   bool winShown() const { return winShown_; }
 
   void Start() override;
+  void Update() override;
 
   void Btn_Click();
   void Btn_Skip();
@@ -82,6 +83,7 @@ class StorySceneCtrl : public engine::Component {
   engine::RoutineHandle reveal_;
   bool winShown_ = false;
   bool opened_ = false;  // the first click has been made
+  std::optional<size_t> shownScene_;  // the cut scene whose pictures show
 };
 
 }  // namespace tisa::story
