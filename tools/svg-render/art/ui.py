@@ -98,6 +98,10 @@ def star_win():
     return svg.text()
 
 
+# The x of the ornaments near the ribbon's two ends (the title's label spans its middle).
+RIBBON_ENDS = (240, 720)
+
+
 def _ribbon(svg, color, dark):
     svg.add(poly([(170, 70), (230, 70), (210, 110), (230, 150), (150, 150)], fill=dark, sw=SW))
     svg.add(poly([(790, 70), (730, 70), (750, 110), (730, 150), (810, 150)], fill=dark, sw=SW))
@@ -115,19 +119,23 @@ def panel(kind):
         blob(svg, [(cx, cy, 22), (cx - 24, cy + 6, 16), (cx + 24, cy + 6, 16)], PAPER_LIGHT, sw=SW / 2)
     if kind == "win":
         _ribbon(svg, GOLD_LIGHT, GOLD)
-        for x in (330, 480, 630):
-            svg.add(poly(star_points(x, 90, 22, 10), fill="#fff3c4", sw=3))
+        # the title is written across the ribbon's middle: its ornaments keep to the ends
+        for x in RIBBON_ENDS:
+            svg.add(poly(star_points(x, 90, 20, 9), fill="#fff3c4", sw=3))
         # three star slots where the pop-up's stars appear
         for x, y in ((300, 290), (480, 260), (660, 290)):
             svg.add(poly(star_points(x, y, 70, 34), fill=PAPER_SHADOW, stroke=INK, sw=SW, opacity=0.6))
     elif kind == "lose":
         _ribbon(svg, "#d9584e", SEAL)
-        # a torn talisman in the middle of the ribbon
-        svg.add(poly([(452, 52), (478, 52), (474, 92), (480, 128), (452, 128)], fill="#f2d36b", sw=3,
-                     extra='transform="rotate(-8 466 90)"'))
-        svg.add(poly([(484, 52), (510, 52), (510, 128), (486, 128), (490, 92)], fill="#f2d36b", sw=3,
-                     extra='transform="rotate(10 498 90)"'))
-        svg.add(circle(466, 72, 6, fill="none", stroke=SEAL, sw=3))
+        # a talisman torn in two, its halves at the ribbon's ends on either side of the title
+        left, right = RIBBON_ENDS
+        dx = left - 466
+        svg.add(poly([(452 + dx, 52), (478 + dx, 52), (474 + dx, 92), (480 + dx, 128), (452 + dx, 128)],
+                     fill="#f2d36b", sw=3, extra=f'transform="rotate(-8 {left} 90)"'))
+        svg.add(circle(left, 72, 6, fill="none", stroke=SEAL, sw=3))
+        dx = right - 498
+        svg.add(poly([(484 + dx, 52), (510 + dx, 52), (510 + dx, 128), (486 + dx, 128), (490 + dx, 92)],
+                     fill="#f2d36b", sw=3, extra=f'transform="rotate(10 {right} 90)"'))
         # a crying cloud on the face
         blob(svg, [(480, 300, 70), (410, 312, 50), (550, 312, 50), (446, 262, 44), (520, 258, 46)], "#dfe6ee",
              sw=SW)
@@ -137,8 +145,10 @@ def panel(kind):
             svg.add(path(f"M{x},312 Q{x - 8},336 {x},344 Q{x + 8},336 {x},312 Z", fill="#8fc2e6", sw=3))
     else:
         _ribbon(svg, "#5a6cab", INDIGO)
-        for x in (456, 492):
-            svg.add(rect(x, 62, 18, 56, rx=6, fill=PAPER_LIGHT, sw=3))
+        # a pause sign at each end of the ribbon, clear of the title
+        for end in RIBBON_ENDS:
+            for x in (end - 14, end + 2):
+                svg.add(rect(x, 68, 12, 44, rx=5, fill=PAPER_LIGHT, sw=3))
         # the face stays clear: the pause screen shows the chapter's picture there
     return svg.text()
 
