@@ -41,18 +41,6 @@ std::pair<double, double> Memory() {
   return {rss, peak};
 }
 
-std::vector<std::string> Stages() {
-  std::vector<std::string> codes;
-  for (char kind : {'C', 'B', 'D'})
-    for (int chapter = 1; chapter <= 9; ++chapter)
-      for (int stage = 0; stage <= 9; ++stage) {
-        std::string text = std::string(1, kind) + std::to_string(chapter) + "S" + std::to_string(stage);
-        auto code = tisa::game::ParseStageCode(text);
-        if (code && tisa::game::IsPlayableStage(*code) && tisa::game::FormatStageCode(*code) == text) codes.push_back(text);
-      }
-  return codes;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -68,7 +56,7 @@ int main(int argc, char** argv) {
   tisa::app::Application app;
   if (!app.Init(o)) return 1;
   tisa::testing::RandomPlay play(app, seed);
-  std::vector<std::string> stages = Stages();
+  std::vector<std::string> stages = tisa::testing::PlayableStageCodes();
   std::mt19937 pick(seed);
   long visits = 0, turns = 0;
   double firstSceneMb = 0;

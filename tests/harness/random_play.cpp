@@ -3,6 +3,8 @@
 #include <iterator>
 
 #include "engine/core/world.h"
+#include "game/stage_code.h"
+#include "game/stage_map.h"
 
 namespace tisa::testing {
 namespace {
@@ -12,6 +14,18 @@ const engine::Key kKeys[] = {SDLK_ESCAPE, SDLK_SPACE, SDLK_RETURN, SDLK_LEFT, SD
 const std::pair<int, int> kSizes[] = {{1920, 1080}, {1280, 720}, {800, 600}, {2560, 1080},
                                       {720, 1280},  {1024, 768}, {320, 180}};
 }  // namespace
+
+std::vector<std::string> PlayableStageCodes() {
+  std::vector<std::string> codes;
+  for (char kind : {'C', 'B', 'D'})
+    for (int chapter = 1; chapter <= 9; ++chapter)
+      for (int stage = 0; stage <= 9; ++stage) {
+        std::string text = std::string(1, kind) + std::to_string(chapter) + "S" + std::to_string(stage);
+        auto code = game::ParseStageCode(text);
+        if (code && game::IsPlayableStage(*code) && game::FormatStageCode(*code) == text) codes.push_back(text);
+      }
+  return codes;
+}
 
 std::pair<int, int> RandomPlay::RandomWindowSize(std::mt19937& rng) {
   return kSizes[std::uniform_int_distribution<size_t>(0, std::size(kSizes) - 1)(rng)];

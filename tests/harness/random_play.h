@@ -6,11 +6,16 @@
 
 #include <cstdint>
 #include <random>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "app/application.h"
 
 namespace tisa::testing {
+
+// Every stage code the game can open ("C1S1" .. "D4S9"), in order.
+std::vector<std::string> PlayableStageCodes();
 
 class RandomPlay {
  public:

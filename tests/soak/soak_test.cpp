@@ -57,18 +57,6 @@ bool KnownScene(const std::string& name) {
   return false;
 }
 
-std::vector<std::string> PlayableStages() {
-  std::vector<std::string> codes;
-  for (char kind : {'C', 'B', 'D'})
-    for (int chapter = 1; chapter <= 9; ++chapter)
-      for (int stage = 0; stage <= 9; ++stage) {
-        std::string text = std::string(1, kind) + std::to_string(chapter) + "S" + std::to_string(stage);
-        auto code = game::ParseStageCode(text);
-        if (code && game::IsPlayableStage(*code) && game::FormatStageCode(*code) == text) codes.push_back(text);
-      }
-  return codes;
-}
-
 // The game's resources; stage codes that have no shipped map get the test boards (room
 // boards for C and B codes, block boards for D codes) in turn, so that random stages play.
 std::string SoakResources() {
@@ -85,7 +73,7 @@ std::string SoakResources() {
   std::sort(rooms.begin(), rooms.end());
   std::sort(blocks.begin(), blocks.end());
   size_t r = 0, b = 0;
-  for (const std::string& code : PlayableStages()) {
+  for (const std::string& code : tisa::testing::PlayableStageCodes()) {
     fs::path target = root / "XML" / (code + ".xml");
     if (fs::exists(target, ec)) continue;
     const fs::path& source = code[0] == 'D' ? blocks[b++ % blocks.size()] : rooms[r++ % rooms.size()];
@@ -213,7 +201,7 @@ TEST(Soak, RandomPlayOnEveryScene) {
   std::filesystem::create_directories(dir);
   std::mt19937 pick(seed);
   Counts counts;
-  std::vector<std::string> stages = PlayableStages();
+  std::vector<std::string> stages = tisa::testing::PlayableStageCodes();
   std::string resources = SoakResources();
   // Every scene, then random stages, each for the same time.
   std::vector<std::pair<std::string, bool>> targets;
