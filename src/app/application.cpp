@@ -261,7 +261,7 @@ bool Application::RunFrame() {
 }
 
 void Application::ResizeWindow(int width, int height) {
-  platform_.SetResolution(width, height, false);
+  platform_.ResizeWindow(width, height);
   // The window event reaches the input (and a recording) with the next frame's events; a
   // replay has none of its own, so the size is applied here and the event dropped.
 }

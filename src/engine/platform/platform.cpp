@@ -90,12 +90,8 @@ void Platform::SetResolution(int width, int height, bool fullScreen) {
   requestedWidth_ = width;
   requestedHeight_ = height;
   fullScreen_ = fullScreen;
-  if (!window_) return;
-  if (options_.headless) {
-    // No display to fill: a headless window keeps its size for full screen.
-    if (!fullScreen) SDL_SetWindowSize(window_, std::max(1, width), std::max(1, height));
-    return;
-  }
+  // A headless run has no screen for the game's own size and mode choices to change.
+  if (!window_ || options_.headless) return;
   // A window never grows past the display it is on.
   SDL_Rect bounds;
   if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_), &bounds) == 0) {
@@ -104,6 +100,15 @@ void Platform::SetResolution(int width, int height, bool fullScreen) {
   }
   SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   if (!fullScreen) SDL_SetWindowSize(window_, width, height);
+}
+
+void Platform::ResizeWindow(int width, int height) {
+  if (!window_) return;
+  if (fullScreen_ && !options_.headless) {
+    fullScreen_ = false;
+    SDL_SetWindowFullscreen(window_, 0);
+  }
+  SDL_SetWindowSize(window_, std::max(1, width), std::max(1, height));
 }
 
 void Platform::ToggleFullscreen() {

@@ -40,8 +40,12 @@ class Platform {
   bool PollEvents(Input& input, EventSystem& events);
   void Present();
 
-  // Screen requests (the game makes them): size in pixels and full screen.
+  // Screen requests (the game makes them): size in pixels and full screen. Headless runs keep
+  // their window as it is.
   void SetResolution(int width, int height, bool fullScreen);
+  // The window takes this size, as when the player drags its border (headless too); the
+  // size change reaches the input with the next events.
+  void ResizeWindow(int width, int height);
   void ToggleFullscreen();
   bool fullScreen() const { return fullScreen_; }
   int width() const;
