@@ -248,7 +248,9 @@ TEST(BoardLinkPort, SpeedInputStateAndHintMarks) {
   EXPECT_TRUE(link.settled());
   EXPECT_EQ(link.HeroineCell(), 0);
   EXPECT_NE(link.LittleWallAt(0), nullptr);
-  EXPECT_GT(link.CellScreenSize(), 100);
+  // A cell's drawn side is the step from one cell's centre to its neighbour's.
+  ASSERT_GT(link.stage()->width, 1);
+  EXPECT_NEAR(link.CellScreenSize(), std::abs(link.CellScreenCentre(1).x - link.CellScreenCentre(0).x), 1.0f);
   Vector2 c = link.CellScreenCentre(0);
   EXPECT_GT(c.x, 0);
   EXPECT_LT(c.x, 1920);
