@@ -13,6 +13,9 @@ void LanguageSet::Start() {
   if (minus) minus->AddListener([this] { Minus(); });
   if (plus) plus->AddListener([this] { Plus(); });
   currentLan = engine::PlayerPrefs::GetInt(settings::kCurrentLanguage, 0);
+  // A run started in another language (--lang) shows the one it speaks, not the stored one.
+  if (Manager* manager = Manager::Existing())
+    if (auto speaking = LangFromCode(manager->lang)) currentLan = *speaking;
   Show(true);
 }
 

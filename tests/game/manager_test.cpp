@@ -491,8 +491,16 @@ TEST_F(ManagerTest, LanguagePickerStepsAndWrapsThroughTenLabels) {
   for (auto& label : set->list) shown += label->activeSelf() ? 1 : 0;
   EXPECT_EQ(shown, 1);
 
-  // A picker with fewer labels wraps to its own last one instead of a missing label.
+  // A run started in another language (--lang fre, the stored choice Korean) shows the
+  // language it speaks.
   engine::PlayerPrefs::SetInt("currentLan2", 0);
+  auto* speaking = world_->CreateObject("RunSet", nullptr, true)->AddComponent<LanguageSet>();
+  for (int i = 0; i < 10; ++i) speaking->list.push_back(world_->CreateObject("Run" + std::to_string(i), nullptr, true));
+  Step();
+  EXPECT_EQ(speaking->currentLan, 8);
+
+  // A picker with fewer labels wraps to its own last one instead of a missing label.
+  manager->SetLanguage("kor");  // the game speaks the stored language again
   auto* small = world_->CreateObject("SmallSet", nullptr, true)->AddComponent<LanguageSet>();
   for (int i = 0; i < 3; ++i) small->list.push_back(world_->CreateObject("Small" + std::to_string(i), nullptr, true));
   Step();
