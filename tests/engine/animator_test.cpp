@@ -77,3 +77,26 @@ TEST(Animator, PlaybackSpeedAndMalformedFiles) {
   EXPECT_NE(error.find("B"), std::string::npos);
   EXPECT_EQ(AnimatorController::Load("Anim/does_not_exist"), nullptr);
 }
+
+// A damaged file's frame rate (billions of frames a second) must neither hang a frame nor
+// pick a frame outside the state: it plays at the engine's highest rate.
+TEST(Animator, AnAbsurdFrameRatePlaysAtTheHighestRate) {
+  const char* text = R"(<AnimatorController>
+    <State name="Spin" default="true" fps="4074333333" loop="true">
+      <Frame x="1"/><Frame x="2"/><Frame x="3"/><Event frame="1" call="Hit"/>
+    </State>
+  </AnimatorController>)";
+  std::string error;
+  auto controller = AnimatorController::Parse(text, "test", &error);
+  ASSERT_TRUE(controller) << error;
+  EXPECT_EQ(controller->states[0].fps, AnimationState::kMaxFps);
+  World world;
+  GameObject* o = world.CreateObject("spinner");
+  auto* m = o->AddComponent<Monster>();
+  o->AddComponent<Animator>()->SetController(controller);
+  for (int i = 0; i < 600; ++i) world.Step(1.0f / 60);  // ten seconds: 10,000 frames
+  float x = o->transform()->localPosition().x;
+  EXPECT_TRUE(x == 1 || x == 2 || x == 3) << x;
+  // 1000 frames a second over a three-frame loop: the event on frame 1 fires once a loop.
+  EXPECT_NEAR(double(m->calls.size()), 10000.0 / 3, 30);
+}

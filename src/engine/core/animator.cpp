@@ -14,6 +14,10 @@
 
 namespace tisa::engine {
 namespace {
+// The frame a state has reached after `seconds` (0 first); time never runs backwards.
+long long FrameNumber(float seconds, float fps) {
+  return std::max(0LL, (long long)(std::floor(double(seconds) * double(fps))));
+}
 
 std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>>& Cache() {
   static std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> cache;
@@ -69,6 +73,12 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view x
     if (st.name.empty()) return fail("state without a name");
     st.fps = s.attribute("fps").as_float(10);
     if (!(st.fps > 0)) st.fps = 10;
+    // Faster than any screen shows is a damaged file; it would also count frames past int.
+    if (st.fps > AnimationState::kMaxFps) {
+      LogWarning("animation state " + st.name + ": " + std::to_string(st.fps) + " frames a second, played at " +
+                 std::to_string(int(AnimationState::kMaxFps)));
+      st.fps = AnimationState::kMaxFps;
+    }
     st.loop = s.attribute("loop").as_bool(true);
     for (auto f : s.children("Frame")) st.frames.push_back(ParseFrame(f));
     for (auto e : s.children("Event")) {
@@ -168,8 +178,8 @@ void Animator::ApplyFrame() {
   const AnimationState& st = controller_->states[size_t(state_)];
   if (st.frames.empty()) return;
   int count = int(st.frames.size());
-  int index = int(std::floor(time_ * st.fps));
-  index = st.loop ? index % count : std::min(index, count - 1);
+  const long long frames = FrameNumber(time_, st.fps);
+  const int index = int(st.loop ? frames % count : std::min<long long>(frames, count - 1));
   const AnimationFrame& frameRef = st.frames[size_t(index)];
   const AnimationFrame& f = frameRef;
   if (f.sprite) {
@@ -245,11 +255,14 @@ void Animator::Tick(float deltaTime) {
   float length = float(count) / st.fps;
   float prevTime = time_;
   time_ += deltaTime * speed;
-  int prevAbs = int(std::floor(prevTime * st.fps));
-  int nowAbs = int(std::floor(time_ * st.fps));
+  long long prevAbs = FrameNumber(prevTime, st.fps);
+  const long long nowAbs = FrameNumber(time_, st.fps);
   if (st.loop) {
-    for (int k = prevAbs + 1; k <= nowAbs && self; ++k) {
-      int frame = k % count;
+    // Events of every frame passed fire, up to a second's worth at the highest rate (a
+    // longer tick, say a stalled frame, plays only that last second's).
+    prevAbs = std::max(prevAbs, nowAbs - static_cast<long long>(AnimationState::kMaxFps));
+    for (long long k = prevAbs + 1; k <= nowAbs && self; ++k) {
+      int frame = int(k % count);
       FireEvents(frame - 1, frame, st);
       if (frame == 0) {
         // A loop ended.
@@ -262,8 +275,8 @@ void Animator::Tick(float deltaTime) {
     ApplyFrame();
     if (time_ >= length) TryTransition(true);
   } else {
-    int last = count - 1;
-    FireEvents(std::min(prevAbs, last), std::min(nowAbs, last), st);
+    const long long last = count - 1;
+    FireEvents(int(std::min(prevAbs, last)), int(std::min(nowAbs, last)), st);
     if (!self) return;
     ApplyFrame();
     if (time_ >= length && !endFired_) {

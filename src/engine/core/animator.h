@@ -35,6 +35,7 @@ struct AnimationEvent {
 };
 
 struct AnimationState {
+  static constexpr float kMaxFps = 1000;  // a file asking for more is played at this rate
   std::string name;
   float fps = 10;
   bool loop = true;
