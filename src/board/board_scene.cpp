@@ -209,6 +209,11 @@ void BuildBoardScene(World& world, const BoardSceneOptions& options) {
   sprites->LoadDefaults();
   auto* data = holders->AddComponent<IngameData>();
   (void)data;
+  // The stage's own background from the start, so that a background load prepares it (the
+  // map builder sets it again when the board opens).
+  if (game::Manager* manager = game::Manager::Existing())
+    if (SpritePtr picture = sprites->BackgroundOf(manager->currentStage))
+      if (auto* r = background->GetComponent<SpriteRenderer>()) r->sprite = picture;
   GameObject* cover = ScreenPicture(world, "LoadingScreen", "Image/board/loading_cover", layer::kCover, -5);
   sprites->loadingScreen = cover;
   auto particles = [](const char* name, const char* picture, float fall, float drift) {

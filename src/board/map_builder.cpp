@@ -130,13 +130,9 @@ bool MapBuilder::LoadXML(const std::string& stageCode) {
     manager->changeBackgroundEvent.Add([this] { ChangeBackground(); }, this);
   }
   SpriteDataBase* sprites = spriteDataBase.get();
-  if (sprites && backGround && stageCode.size() >= 2 && std::isdigit(static_cast<unsigned char>(stageCode[1]))) {
-    int d = stageCode[1] - '0';
-    char kind = char(std::toupper(static_cast<unsigned char>(stageCode[0])));
-    int entry = kind == 'C' ? d - 1 : kind == 'B' ? d + 8 : d;
-    if (entry >= 0 && entry < int(sprites->backgrounds.size()))
-      if (auto* r = backGround->GetComponent<SpriteRenderer>()) r->sprite = sprites->backgrounds[size_t(entry)];
-  }
+  if (sprites && backGround)
+    if (SpritePtr picture = sprites->BackgroundOf(stageCode))
+      if (auto* r = backGround->GetComponent<SpriteRenderer>()) r->sprite = picture;
   if (!weather.empty() && sprites) {
     std::string w = weather.front().child_value();
     World& world = World::Current();

@@ -1,5 +1,7 @@
 #include "board/sprite_data_base.h"
 
+#include <cctype>
+
 namespace tisa::board {
 using namespace engine;
 
@@ -37,6 +39,14 @@ void SpriteDataBase::LoadDefaults() {
     for (int c = 1; c <= 9; ++c) backgrounds.push_back(Sprite::Load("Image/backgrounds/bg_c" + std::to_string(c) + v));
     for (int b = 1; b <= 3; ++b) backgrounds.push_back(Sprite::Load("Image/backgrounds/bg_b" + std::to_string(b) + v));
   }
+}
+
+engine::SpritePtr SpriteDataBase::BackgroundOf(std::string_view stageCode) const {
+  if (stageCode.size() < 2 || !std::isdigit(static_cast<unsigned char>(stageCode[1]))) return nullptr;
+  int d = stageCode[1] - '0';
+  char kind = char(std::toupper(static_cast<unsigned char>(stageCode[0])));
+  int entry = kind == 'C' ? d - 1 : kind == 'B' ? d + 8 : d;
+  return entry >= 0 && entry < int(backgrounds.size()) ? backgrounds[size_t(entry)] : nullptr;
 }
 
 std::vector<std::string> SpriteDataBase::AllPicturePaths() const {

@@ -2,6 +2,7 @@
 // The picture tables the board dresses rooms from (paths of pictures and controllers).
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -23,6 +24,8 @@ class SpriteDataBase : public engine::Component {
   engine::SpritePtr stickedWall, onwayWall;
   engine::SpritePtr linkedWall;
   Sprites backgrounds;
+  // The first background of a stage's chapter ("C7S4": chapter 7's), or null.
+  engine::SpritePtr BackgroundOf(std::string_view stageCode) const;
   engine::Template rainParticle, snowParticle;
   engine::Ref<engine::GameObject> loadingScreen;
 
