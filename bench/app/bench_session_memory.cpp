@@ -15,6 +15,7 @@
 #include <string>
 
 #include "app/application.h"
+#include "engine/core/app_control.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/renderer.h"
@@ -58,7 +59,7 @@ int main(int argc, char** argv) {
   tisa::testing::RandomPlay play(app, seed);
   std::vector<std::string> stages = tisa::testing::PlayableStageCodes();
   std::mt19937 pick(seed);
-  long visits = 0, turns = 0;
+  long visits = 0, turns = 0, quits = 0;
   double firstSceneMb = 0;
   // Where the peak was reached: the scene, the window and the pictures kept then.
   struct Worst {
@@ -80,6 +81,12 @@ int main(int argc, char** argv) {
     }
     for (int t = 0; t < kTurnsPerVisit && Clock::now() < end; ++t, ++turns) {
       play.Turn();
+      if (play.quit()) {
+        // The quit button: this session plays on, as if the player had started again.
+        tisa::engine::AppControl::ClearQuit();
+        play.PlayOn();
+        ++quits;
+      }
       size_t pictures = app.renderer().pictures().textureBytes();
       mostPictureBytes = std::max(mostPictureBytes, pictures);
       if (double rss = Memory().first; rss > worst.mb)
@@ -88,8 +95,8 @@ int main(int argc, char** argv) {
     if (visits == 0) firstSceneMb = Memory().first;
   }
   auto [rss, peak] = Memory();
-  std::printf("session of %.0f s (seed %u): %ld visits (scenes and stages), %ld turns, %ld inputs, %ld window size changes\n",
-              seconds, seed, visits, turns, play.inputs(), play.resizes());
+  std::printf("session of %.0f s (seed %u): %ld visits (scenes and stages), %ld turns, %ld inputs, %ld window size changes, %ld quit presses\n",
+              seconds, seed, visits, turns, play.inputs(), play.resizes(), quits);
   std::printf("memory: after the first scene %.1f MB, at the end %.1f MB, peak %.1f MB = %.2f of the %.0f MB goal\n",
               firstSceneMb, rss, peak, peak / kGoalMb, kGoalMb);
   std::printf("largest resident memory seen %.1f MB in %s at %d x %d with %.1f MB of pictures kept; most pictures kept %.1f MB\n",

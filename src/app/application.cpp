@@ -25,6 +25,7 @@
 #include "engine/render/font_library.h"
 #include "engine/ui/event_system.h"
 #include "engine/media/ffmpeg_api.h"
+#include "engine/media/video_player.h"
 #include "engine/platform/input.h"
 #include "engine/scene/scene_preparer.h"
 #include "engine/ui/localization.h"
@@ -65,6 +66,7 @@ Application::~Application() {
   if (preload_.joinable()) preload_.join();
   story::SetPicturePrefetcher({});
   story::SetMusicInstaller({});
+  engine::VideoPlayer::SetWaitForFrames(false);
   if (gameClockForAudio_) {
     auto origin = std::chrono::steady_clock::now();
     engine::AudioSystem::Shared().SetClock(
@@ -167,6 +169,7 @@ bool Application::Init(const AppOptions& given) {
   // a scene that waits for its pictures (a background load, a story's first line) then waits
   // the same frames in every run, so a replay in a window ends as its recording did.
   const bool picturesInFrame = options.headless || !options.record.empty() || !options.replay.empty();
+  engine::VideoPlayer::SetWaitForFrames(picturesInFrame);  // videos likewise show every frame at its time
   renderer_ = std::make_unique<engine::Renderer>(platform_.renderer(), (engine::DataFolder() / "cache").string(),
                                                  picturesInFrame);
   world_->SetDrawHook([this] {

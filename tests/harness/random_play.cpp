@@ -37,7 +37,7 @@ engine::Vector2 RandomPlay::RandomPoint() {
 }
 
 void RandomPlay::Step(int frames) {
-  for (int i = 0; i < frames; ++i) app_.RunFrame();
+  for (int i = 0; i < frames && !quit_; ++i) quit_ = !app_.RunFrame();
 }
 
 void RandomPlay::Click() {
@@ -78,6 +78,7 @@ void RandomPlay::PressKey() {
 }
 
 void RandomPlay::Turn() {
+  if (quit_) return;
   int kind = std::uniform_int_distribution<int>(0, 20)(rng_);
   if (kind <= 7) {
     Click();

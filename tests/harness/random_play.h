@@ -21,8 +21,12 @@ class RandomPlay {
  public:
   RandomPlay(app::Application& app, uint32_t seed) : app_(app), rng_(seed) {}
 
-  // One turn: feeds its inputs and steps the frames it takes.
+  // One turn: feeds its inputs and steps the frames it takes; nothing once the game quit
+  // (a press on its quit button), as the program would have ended there.
   void Turn();
+  bool quit() const { return quit_; }
+  // Plays on after a quit (a long session that takes the quit button as one more press).
+  void PlayOn() { quit_ = false; }
   long inputs() const { return inputs_; }
   long resizes() const { return resizes_; }
   std::mt19937& rng() { return rng_; }
@@ -40,6 +44,7 @@ class RandomPlay {
   std::mt19937 rng_;
   long inputs_ = 0;
   long resizes_ = 0;
+  bool quit_ = false;
 };
 
 }  // namespace tisa::testing

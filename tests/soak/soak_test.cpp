@@ -118,6 +118,7 @@ class SoakRun {
       counts_.inputs += play_->inputs() - before;
       counts_.resizes += play_->resizes() - resized;
       ++counts_.turns;
+      if (play_->quit()) break;  // the program ends here (its replay ends at the same frame)
       Save();
       const std::string& scene = app_.world().activeSceneName();
       if (!KnownScene(scene)) return Fault("in a scene the game does not have: '" + scene + "'");
@@ -137,11 +138,18 @@ class SoakRun {
     Save();
     return true;
   }
-  bool keep() const { return keep_; }
-  std::string scene() { return app_.world().activeSceneName(); }
-  long frames() const { return app_.framesRun(); }
-  engine::Vector2 pointer() { return app_.world().input().mousePosition(); }
-  int windowWidth() { return app_.platform().width(); }
+  // Where the run ended, to hold its replay against.
+  struct End {
+    std::string scene;
+    long frames = 0;
+    float pointerX = 0;
+    int windowWidth = 0;
+    bool keep = false;  // the run logged an error: its replay is kept
+  };
+  End end() {
+    return {app_.world().activeSceneName(), app_.framesRun(), app_.world().input().mousePosition().x,
+            app_.platform().width(), keep_};
+  }
 
  private:
   // On a settled room board: as many rooms as when it was first seen settled (none lost),
@@ -217,8 +225,12 @@ TEST(Soak, RandomPlayOnEveryScene) {
       std::string name = isStage ? stage : target;
       std::string file = dir + "/" + std::to_string(runNumber++) + "-" + name + ".tisa-replay";
       ++counts.runs;
-      SoakRun run(isStage ? "" : target, stage, size, file, resources, pick(), counts);
-      if (!run.Play(deadline)) continue;
+      SoakRun::End run;
+      {
+        SoakRun play(isStage ? "" : target, stage, size, file, resources, pick(), counts);
+        if (!play.Play(deadline)) continue;
+        run = play.end();
+      }  // the run's game is gone before its replay starts: one game at a time, as in the program
       if (runNumber % 5 == 1) {
         // Every fifth run is replayed from its file: it must end where the run ended.
         app::AppOptions o;
@@ -233,20 +245,20 @@ TEST(Soak, RandomPlayOnEveryScene) {
         engine::SetLogToStderr(true);
         engine::SetResourceRoot(TISA_RESOURCE_DIR);
         ++counts.replays;
-        if (!started || again.world().activeSceneName() != run.scene() || again.framesRun() != run.frames() ||
-            again.world().input().mousePosition().x != run.pointer().x || again.platform().width() != run.windowWidth()) {
+        if (!started || again.world().activeSceneName() != run.scene || again.framesRun() != run.frames ||
+            again.world().input().mousePosition().x != run.pointerX || again.platform().width() != run.windowWidth) {
           ++counts.faults;
-          ADD_FAILURE() << "the replay does not end where the run ended (run: " << run.scene() << ", " << run.frames()
-                        << " frames, pointer x " << run.pointer().x << "; replay: "
+          ADD_FAILURE() << "the replay does not end where the run ended (run: " << run.scene << ", " << run.frames
+                        << " frames, pointer x " << run.pointerX << "; replay: "
                         << (started ? again.world().activeSceneName() : std::string("did not start")) << ", "
                         << again.framesRun() << " frames, pointer x " << again.world().input().mousePosition().x
-                        << ", window " << again.platform().width() << " wide against " << run.windowWidth()
+                        << ", window " << again.platform().width() << " wide against " << run.windowWidth
                         << "): " << file;
           continue;
         }
         ++counts.replaysMatched;
       }
-      if (!std::getenv("TISA_SOAK_KEEP") && !run.keep()) std::filesystem::remove(file);  // a clean run's replay is not kept
+      if (!std::getenv("TISA_SOAK_KEEP") && !run.keep) std::filesystem::remove(file);  // a clean run's replay is not kept
     }
   }
   rusage usage{};

@@ -35,7 +35,7 @@ void VideoPlayer::Play() {
     o.group = audioGroup;
     o.muted = muted_;
     // Headless runs show every frame at its time, so tests and screenshots are repeatable.
-    o.waitForFrames = Platform::Current() && Platform::Current()->headless();
+    o.waitForFrames = waitForFrames_ || (Platform::Current() && Platform::Current()->headless());
     opened_ = true;
     decoder_.Open(url, o);
   }

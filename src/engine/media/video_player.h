@@ -25,6 +25,10 @@ class VideoPlayer : public Component {
   std::string url;                 // resource path ("Movie/prologue")
   Ref<RawImage> targetImage;        // where the frames show
   bool playOnAwake = true;
+  // Shows every frame at its time, waiting for the decoder when it is late, so that a run
+  // with a fixed frame step (headless, recorded, replayed) plays its videos the same way
+  // every time. Headless runs always wait; the program turns it on for the others.
+  static void SetWaitForFrames(bool wait) { waitForFrames_ = wait; }
   AudioGroup audioGroup = AudioGroup::Music;
 
   // Opens `url` (if not open) and plays.
@@ -54,6 +58,7 @@ class VideoPlayer : public Component {
   bool resumeOnEnable_ = false;  // it was playing when its object was switched off
   SDL_Texture* texture_ = nullptr;
   uint64_t uploaded_ = 0;
+  static inline bool waitForFrames_ = false;
 };
 
 }  // namespace tisa::engine
