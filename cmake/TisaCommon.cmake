@@ -2,6 +2,19 @@
 
 find_package(PkgConfig REQUIRED)
 
+# pugixml from its static archive where Debian ships one, so that the game maps one shared
+# object fewer at start (with the static C++ runtime of src/app, about a millisecond); the
+# shared library otherwise.
+pkg_check_modules(PUGIXML REQUIRED IMPORTED_TARGET pugixml)
+find_library(TISA_PUGIXML_ARCHIVE NAMES libpugixml.a)
+add_library(tisa_pugixml INTERFACE)
+if(TISA_PUGIXML_ARCHIVE)
+  target_link_libraries(tisa_pugixml INTERFACE "${TISA_PUGIXML_ARCHIVE}")
+  target_include_directories(tisa_pugixml SYSTEM INTERFACE ${PUGIXML_INCLUDE_DIRS})
+else()
+  target_link_libraries(tisa_pugixml INTERFACE PkgConfig::PUGIXML)
+endif()
+
 add_library(tisa_warnings INTERFACE)
 target_compile_options(tisa_warnings INTERFACE -Wall -Wextra -Wpedantic)
 
