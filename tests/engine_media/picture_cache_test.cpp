@@ -5,6 +5,10 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
 #include "engine/core/world.h"
 #include "engine/render/picture_cache.h"
 #include "engine/render/renderer.h"
@@ -109,4 +113,25 @@ TEST_F(PictureCacheTest, TheRendererKeepsAboutOneScenesPictures) {
   EXPECT_EQ(renderer.pictures().textureCount(), 3u) << "the old scene's pictures stay for a moment";
   frames(40);
   EXPECT_EQ(renderer.pictures().textureCount(), 1u) << "then only the new scene's are kept";
+}
+
+// Each window size leaves its own large pictures on disk: the folder is kept within bounds,
+// the oldest files going first.
+TEST(PictureDiskCache, TrimsTheOldestFilesDownToItsBound) {
+  namespace fs = std::filesystem;
+  fs::path folder = fs::path(TISA_TEST_TMP) / "picture-disk-cache";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  auto now = fs::file_time_type::clock::now();
+  for (int i = 0; i < 5; ++i) {
+    fs::path f = folder / ("picture" + std::to_string(i) + ".png");
+    std::ofstream(f, std::ios::binary) << std::string(1000, 'x');
+    fs::last_write_time(f, now - std::chrono::hours(10 - i));  // picture0 is the oldest
+  }
+  PictureCache::TrimDiskCache(folder, 5000);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 5) << "within bounds: nothing goes";
+  PictureCache::TrimDiskCache(folder, 2500);
+  for (int i = 0; i < 5; ++i)
+    EXPECT_EQ(fs::exists(folder / ("picture" + std::to_string(i) + ".png")), i >= 3) << i;
+  PictureCache::TrimDiskCache(folder / "missing", 0);  // no folder yet: nothing to do
 }

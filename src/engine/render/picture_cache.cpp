@@ -2,6 +2,7 @@
 
 #include "engine/render/image_api.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -12,6 +13,7 @@
 namespace tisa::engine {
 namespace {
 constexpr int kDiskCacheMinPixels = 512 * 512;
+constexpr uintmax_t kDiskCacheMaxBytes = uintmax_t(256) << 20;
 // Pictures drawn this recently are never let go: the frame being drawn and the last few
 // (a picture shown every other frame, or asked for by a loading screen, stays).
 constexpr uint64_t kKeepFrames = 3;
@@ -21,7 +23,7 @@ PictureCache::PictureCache(SDL_Renderer* renderer, std::filesystem::path diskCac
     : renderer_(renderer), diskCache_(std::move(diskCache)), synchronous_(synchronous) {
   if (synchronous_) return;
   unsigned n = std::max(1u, std::min(3u, std::thread::hardware_concurrency() / 2));
-  for (unsigned i = 0; i < n; ++i) std::thread(WorkerLoop, queue_, diskCache_).detach();
+  for (unsigned i = 0; i < n; ++i) std::thread(WorkerLoop, queue_, diskCache_, i == 0).detach();
 }
 
 PictureCache::~PictureCache() {
@@ -158,7 +160,36 @@ SDL_Surface* PictureCache::Rasterise(const Job& job, const std::filesystem::path
   return s;
 }
 
-void PictureCache::WorkerLoop(std::shared_ptr<Queue> queue, std::filesystem::path diskCache) {
+void PictureCache::TrimDiskCache(const std::filesystem::path& folder, uintmax_t maxBytes) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  struct File {
+    fs::path path;
+    fs::file_time_type written;
+    uintmax_t bytes;
+  };
+  std::vector<File> files;
+  uintmax_t total = 0;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (!it->is_regular_file(ec)) continue;
+    File f{it->path(), it->last_write_time(ec), it->file_size(ec)};
+    if (ec) continue;
+    total += f.bytes;
+    files.push_back(std::move(f));
+  }
+  if (total <= maxBytes) return;
+  // Oldest first: what was made long ago is the least likely to be drawn again.
+  std::sort(files.begin(), files.end(), [](const File& a, const File& b) { return a.written < b.written; });
+  for (const File& f : files) {
+    if (total <= maxBytes) break;
+    if (fs::remove(f.path, ec)) total -= f.bytes;
+  }
+}
+
+void PictureCache::WorkerLoop(std::shared_ptr<Queue> queue, std::filesystem::path diskCache, bool trimsDisk) {
+  // Every window size leaves its own copies of the large pictures on disk; the first worker
+  // keeps the folder within bounds once a run, before it takes any picture.
+  if (trimsDisk && !diskCache.empty()) TrimDiskCache(diskCache, kDiskCacheMaxBytes);
   for (;;) {
     Job job;
     std::optional<BackgroundWork> mark;

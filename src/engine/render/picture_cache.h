@@ -10,6 +10,7 @@
 #include <SDL.h>
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <map>
@@ -60,6 +61,9 @@ class PictureCache {
 
   // The pixel size step for a wanted size (exposed for tests).
   static int StepSize(float pixels);
+  // Deletes the oldest files of the disk cache until it holds at most `maxBytes` (done once a
+  // run, on a worker).
+  static void TrimDiskCache(const std::filesystem::path& folder, uintmax_t maxBytes);
 
  private:
   struct Key {
@@ -97,7 +101,7 @@ class PictureCache {
   void Request(const Sprite& sprite, int width, int height);
   static SDL_Surface* Rasterise(const Job& job, const std::filesystem::path& diskCache);
   static std::filesystem::path DiskPath(const Job& job, const std::filesystem::path& diskCache);
-  static void WorkerLoop(std::shared_ptr<Queue> queue, std::filesystem::path diskCache);
+  static void WorkerLoop(std::shared_ptr<Queue> queue, std::filesystem::path diskCache, bool trimsDisk);
 
   SDL_Renderer* renderer_;
   std::filesystem::path diskCache_;
