@@ -244,9 +244,9 @@ void TitleToClearedStage(Player& p) {
   p.Shot("board");
   ASSERT_TRUE(p.Click("Btn_LessonOk"));  // the first stage's lesson
   p.Wait(30);
-  // C1S1's shortest solution: 1L 4U.
-  ASSERT_TRUE(p.DragRoom(1, Direction::Left));
-  ASSERT_TRUE(p.DragRoom(4, Direction::Up));
+  // C1S1's shortest solution (tools/stage-gen/solutions.tsv): 0R 3U.
+  ASSERT_TRUE(p.DragRoom(0, Direction::Right));
+  ASSERT_TRUE(p.DragRoom(3, Direction::Up));
   ASSERT_TRUE(p.h.RunUntil([&] { return p.h.Find("Btn_NextStage") != nullptr; }, 300)) << "no win pop-up";
   p.Wait(40);
   p.Shot("cleared");

@@ -12,6 +12,7 @@
 #include "analysis.h"
 #include "curve.h"
 #include "generate.h"
+#include "hunt.h"
 #include "puzzle/block_stage_reader.h"
 #include "puzzle/room_rules.h"
 #include "puzzle/room_stage_reader.h"
@@ -167,6 +168,47 @@ TEST(StageGen, MadeStagesAreTheSameForTheSameSeedAndReadBack) {
   EXPECT_EQ(stage_file_text(a), stage_file_text(b));
   EXPECT_EQ(reader_problem(stage_file_text(a), "XML/C1S2", false), "");
   EXPECT_EQ(shape_problem(a.room, slot), "");
+}
+
+// The hunt starts from a shipped stage: a proved tempting trap outweighs
+// everything else in its score, the same seed gives the same stage, and what it
+// hands back keeps the slot's shape, reads, keeps its length within one move,
+// and carries a trap only when the tests' own search proves it.
+TEST(StageGen, HuntPutsAProvedTemptingTrapFirstAndIsTheSameForTheSameSeed) {
+  const Slot* slot = find_slot("C3S1");
+  ASSERT_NE(slot, nullptr);
+  bool ok = false;
+  std::string text = read_file(std::string(TISA_SOURCE_DIR) + "/resources/XML/C3S1.xml", ok);
+  ASSERT_TRUE(ok);
+  Made start;
+  ASSERT_TRUE(load_made(*slot, text, start));
+  ASSERT_GT(start.eval.tempting_traps(), 0);
+  Made without = start;
+  for (FirstMove& f : without.eval.first)
+    if (f.reach == Reach::Beyond) {
+      f.reach = Reach::Within;
+      f.total = without.eval.length + 2;
+    }
+  EXPECT_GT(hunt_score(start, start.eval.length), hunt_score(without, start.eval.length) + 200);
+  Made shorter = start;
+  shorter.eval.length = start.eval.length - 2;
+  EXPECT_LT(hunt_score(shorter, start.eval.length), hunt_score(without, start.eval.length));
+
+  HuntOptions o;
+  o.seed = 5;
+  o.climbs = 2;
+  o.steps = 40;
+  Hunted a = hunt_slot(*slot, start, o), b = hunt_slot(*slot, start, o);
+  EXPECT_EQ(stage_file_text(a.made), stage_file_text(b.made));
+  EXPECT_EQ(a.trap, b.trap);
+  std::string made = stage_file_text(a.made);
+  EXPECT_EQ(reader_problem(made, "XML/C3S1", false), "");
+  EXPECT_EQ(shape_problem(a.made.room, slot), "");
+  EXPECT_GE(a.made.eval.length, start.eval.length - 1);
+  ASSERT_FALSE(a.trap.empty());  // the start has one, and the hunt never gives it away for nothing
+  auto read = read_room_stage(made, "XML/C3S1");
+  ASSERT_TRUE(read.ok());
+  EXPECT_EQ(prove_trap(*read.value, a.trap, a.made.eval.length, 3'000'000), Reach::Beyond);
 }
 
 }  // namespace

@@ -233,7 +233,7 @@ std::vector<Made> make_slots(const std::vector<Slot>& slots, const GenOptions& o
     }
   };
   std::vector<std::thread> pool;
-  int jobs = std::clamp(o.jobs, 1, 4);
+  int jobs = std::clamp(o.jobs, 1, 8);
   for (int j = 0; j < jobs; ++j) pool.emplace_back(worker);
   for (auto& t : pool) t.join();
   for (const auto& e : errors)

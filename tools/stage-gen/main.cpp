@@ -5,6 +5,8 @@
 //   stage-gen order    [--dir DIR]                 shorter stages first within each group of like slots
 //   stage-gen show     CODE [--dir DIR]
 //   stage-gen read     FILE...                     the reader's verdict on each file
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "generate.h"
+#include "hunt.h"
 #include "report.h"
 
 namespace {
@@ -32,6 +35,8 @@ struct Args {
   bool traps = true;
   bool keep_better = false;
   bool from_shipped = false;
+  HuntOptions hunt;
+  double minutes = 0;  // the hunt's time box, 0 = none
   std::vector<std::string> rest;
 };
 
@@ -39,6 +44,8 @@ void usage() {
   std::fputs(
       "usage: stage-gen generate [--seed N] [--effort N] [--jobs N<=4] [--only CODES] [--dir DIR] [--keep-better]\n"
       "                          [--from-shipped]\n"
+      "       stage-gen hunt [--only CODES] [--seed N] [--jobs N<=8] [--climbs N] [--steps N] [--minutes M]\n"
+      "                      [--slot-minutes M] [--keep-length]\n"
       "       stage-gen report [--dir DIR] [--out DIR] [--only CODES]\n"
       "       stage-gen check [--dir DIR] [--solutions FILE] [--no-traps] [--only CODES]\n"
       "       stage-gen order [--dir DIR]\n"
@@ -63,6 +70,11 @@ bool parse(int argc, char** argv, Args& a) {
     else if (s == "--effort") a.gen.effort = std::max(1, std::stoi(value()));
     else if (s == "--jobs") a.gen.jobs = std::stoi(value());
     else if (s == "--no-traps") a.traps = false;
+    else if (s == "--climbs") a.hunt.climbs = std::max(1, std::stoi(value()));
+    else if (s == "--steps") a.hunt.steps = std::max(1, std::stoi(value()));
+    else if (s == "--minutes") a.minutes = std::stod(value());
+    else if (s == "--keep-length") a.hunt.allow_shorter = 0;
+    else if (s == "--slot-minutes") a.hunt.slot_seconds = 60 * std::stod(value());
     else if (s == "--keep-better") a.keep_better = true;
     else if (s == "--from-shipped") a.from_shipped = true;
     else if (s == "--only") {
@@ -92,7 +104,7 @@ std::vector<StageInfo> study(const std::vector<Slot>& slots, const std::string& 
   std::vector<StageInfo> out(slots.size());
   std::atomic<std::size_t> next{0};
   std::vector<std::thread> pool;
-  for (int j = 0; j < std::clamp(jobs, 1, 4); ++j)
+  for (int j = 0; j < std::clamp(jobs, 1, 8); ++j)
     pool.emplace_back([&] {
       for (std::size_t i; (i = next++) < slots.size();) out[i] = study_stage(slots[i], dir, report_options(slots[i]));
     });
@@ -150,6 +162,62 @@ int generate(const Args& a) {
   int short_of = 0;
   for (const Made& m : made) short_of += !m.eval.solvable();
   return failed ? 1 : short_of ? 1 : 0;
+}
+
+// Looks for a proved tempting trap in each chosen stage from chapter 3 on that
+// has none (all of them with --only), writing a stage only when one is found.
+int hunt(const Args& a) {
+  std::vector<Slot> slots;
+  std::vector<Made> starts;
+  for (const Slot& s : chosen(a)) {
+    if (!s.wants_trap()) continue;
+    bool ok = false;
+    std::string text = read_file(a.dir + "/" + s.code + ".xml", ok);
+    Made m;
+    if (!ok || !load_made(s, text, m)) {
+      std::fprintf(stderr, "stage-gen: %s does not read; nothing to hunt from\n", s.code.c_str());
+      return 1;
+    }
+    if (a.only.empty() && m.eval.tempting_traps() > 0) continue;
+    slots.push_back(s);
+    starts.push_back(std::move(m));
+  }
+  // The long stages are the slow ones: they go first, so the time box cuts the quick ones last.
+  std::vector<std::size_t> idx(slots.size());
+  for (std::size_t i = 0; i < idx.size(); ++i) idx[i] = i;
+  std::stable_sort(idx.begin(), idx.end(),
+                   [&](std::size_t x, std::size_t y) { return starts[x].eval.length > starts[y].eval.length; });
+  std::vector<Slot> sorted_slots;
+  std::vector<Made> sorted_starts;
+  for (std::size_t i : idx) {
+    sorted_slots.push_back(slots[i]);
+    sorted_starts.push_back(starts[i]);
+  }
+  slots.swap(sorted_slots);
+  starts.swap(sorted_starts);
+  HuntOptions o = a.hunt;
+  o.seed = a.gen.seed;
+  o.jobs = a.gen.jobs;
+  if (a.minutes > 0)
+    o.deadline = std::chrono::steady_clock::now() +
+                 std::chrono::milliseconds(static_cast<long long>(a.minutes * 60'000));
+  bool failed = false;
+  hunt_slots(slots, starts, o, [&](const Hunted& h) {
+    std::printf("%s start L=%d -> L=%d trap=%s tried=%ld score=%.1f%s%s\n", h.made.slot.code.c_str(),
+                h.start_length, h.made.eval.length, h.trap.empty() ? "-" : h.trap.c_str(), h.tried,
+                h.made.score, h.improved ? " WRITTEN" : "", h.note.empty() ? "" : (" (" + h.note + ")").c_str());
+    std::fflush(stdout);
+    if (!h.improved) return;
+    std::string text = stage_file_text(h.made);
+    std::string problem = reader_problem(text, "XML/" + h.made.slot.code, false);
+    if (!problem.empty()) {
+      std::fprintf(stderr, "stage-gen: the reader refuses %s: %s\n", h.made.slot.code.c_str(), problem.c_str());
+      failed = true;
+      return;
+    }
+    failed |= !write_file(a.dir + "/" + h.made.slot.code + ".xml", text);
+  });
+  return failed ? 1 : 0;
 }
 
 // Reads the shipped files back as made stages (board and proved length).
@@ -278,6 +346,7 @@ int main(int argc, char** argv) {
     }
     if (a.command == "generate") return generate(a);
     if (a.command == "report") return report(a);
+    if (a.command == "hunt") return hunt(a);
     if (a.command == "check") return check(a);
     if (a.command == "order") return order(a);
     if (a.command == "show") return show(a);
