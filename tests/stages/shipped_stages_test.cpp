@@ -65,9 +65,7 @@ TEST_P(ShippedStage, IsProvedAndKeepsTheRulesOfItsChapter) {
   if (!slot->wants_trap()) return;
   auto trap = traps().find(slot->code);
   ASSERT_NE(trap, traps().end()) << "traps.tsv does not list this stage";
-  if (trap->second == "-")
-    GTEST_SKIP() << "known gap: no proved tempting wrong first move found for this stage yet "
-                    "(traps.tsv, REPORT.md)";
+  ASSERT_NE(trap->second, "-") << "no tempting wrong first move is recorded (traps.tsv)";
   EXPECT_EQ(prove_trap(*s.room_stage, trap->second, s.eval.length, 3'000'000), Reach::Beyond)
       << trap->second << " is not proved to cost three moves or the way";
 }

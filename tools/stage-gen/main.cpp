@@ -45,7 +45,7 @@ void usage() {
       "usage: stage-gen generate [--seed N] [--effort N] [--jobs N<=4] [--only CODES] [--dir DIR] [--keep-better]\n"
       "                          [--from-shipped]\n"
       "       stage-gen hunt [--only CODES] [--seed N] [--jobs N<=8] [--climbs N] [--steps N] [--minutes M]\n"
-      "                      [--slot-minutes M] [--keep-length]\n"
+      "                      [--slot-minutes M] [--keep-length | --allow-shorter N]\n"
       "       stage-gen report [--dir DIR] [--out DIR] [--only CODES]\n"
       "       stage-gen check [--dir DIR] [--solutions FILE] [--no-traps] [--only CODES]\n"
       "       stage-gen order [--dir DIR]\n"
@@ -74,6 +74,7 @@ bool parse(int argc, char** argv, Args& a) {
     else if (s == "--steps") a.hunt.steps = std::max(1, std::stoi(value()));
     else if (s == "--minutes") a.minutes = std::stod(value());
     else if (s == "--keep-length") a.hunt.allow_shorter = 0;
+    else if (s == "--allow-shorter") a.hunt.allow_shorter = std::max(0, std::stoi(value()));
     else if (s == "--slot-minutes") a.hunt.slot_seconds = 60 * std::stod(value());
     else if (s == "--keep-better") a.keep_better = true;
     else if (s == "--from-shipped") a.from_shipped = true;
