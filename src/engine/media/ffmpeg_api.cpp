@@ -1,14 +1,12 @@
 #include "engine/media/ffmpeg_api.h"
 
-#include <dlfcn.h>
-
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 
-#include "engine/core/log.h"
 #include "engine/platform/background_work.h"
+#include "engine/platform/shared_library.h"
 
 namespace tisa::engine {
 namespace {
@@ -30,23 +28,14 @@ const std::map<std::string, std::string>& LibraryFiles() {
 
 std::unique_ptr<FfmpegApi> Load() {
   BackgroundWork mark;  // quitting does not wait for the loader
-  std::map<std::string, void*> handles;
+  std::map<std::string, SharedLibrary> libraries;
   for (auto& [lib, file] : LibraryFiles()) {
-    void* h = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!h) {
-      LogWarning("video and sound lengths unavailable: cannot load " + file + " (" + dlerror() + ")");
-      return nullptr;
-    }
-    handles[lib] = h;
+    auto opened = libraries.try_emplace(lib, file, "video and sound lengths unavailable").first;
+    if (!opened->second.IsOpen()) return nullptr;
   }
   auto api = std::make_unique<FfmpegApi>();
   bool ok = true;
-#define TISA_FFMPEG_RESOLVE(lib, name)                                                         \
-  api->name = reinterpret_cast<decltype(api->name)>(dlsym(handles[TISA_STR(lib)], #name));   \
-  if (!api->name) {                                                                           \
-    LogWarning("video unavailable: " #name " missing from " + LibraryFiles().at(TISA_STR(lib))); \
-    ok = false;                                                                               \
-  }
+#define TISA_FFMPEG_RESOLVE(lib, name) ok &= libraries.at(TISA_STR(lib)).Resolve(api->name, #name);
   TISA_FFMPEG_FUNCTIONS(TISA_FFMPEG_RESOLVE)
 #undef TISA_FFMPEG_RESOLVE
   return ok ? std::move(api) : nullptr;

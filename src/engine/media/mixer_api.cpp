@@ -1,13 +1,9 @@
 #include "engine/media/mixer_api.h"
 
-#include <dlfcn.h>
-
 #include <memory>
-#include <mutex>
-#include <string>
 
-#include "engine/core/log.h"
 #include "engine/platform/background_work.h"
+#include "engine/platform/shared_library.h"
 
 namespace tisa::engine {
 namespace {
@@ -16,22 +12,14 @@ namespace {
 constexpr const char* kFile = "libSDL2_mixer-2.0.so.0";
 
 std::unique_ptr<MixerApi> Load() {
-  BackgroundWork mark;
-  void* h = dlopen(kFile, RTLD_NOW | RTLD_LOCAL);
-  if (!h) {
-    LogWarning(std::string("audio: cannot load ") + kFile + " (" + dlerror() + ")");
-    return nullptr;
-  }
+  BackgroundWork mark;  // a quit meanwhile does not wait for the loader
+  SharedLibrary library(kFile, "audio");
+  if (!library.IsOpen()) return nullptr;
   auto api = std::make_unique<MixerApi>();
   bool ok = true;
-#define TISA_MIXER_RESOLVE(name)                                                  \
-  api->name = reinterpret_cast<decltype(api->name)>(dlsym(h, #name));              \
-  if (!api->name) {                                                                \
-    LogWarning(std::string("audio: " #name " missing from ") + kFile);             \
-    ok = false;                                                                    \
-  }
-  TISA_MIXER_FUNCTIONS(TISA_MIXER_RESOLVE)
-#undef TISA_MIXER_RESOLVE
+#define TISA_RESOLVE(name) ok &= library.Resolve(api->name, #name);
+  TISA_MIXER_FUNCTIONS(TISA_RESOLVE)
+#undef TISA_RESOLVE
   return ok ? std::move(api) : nullptr;
 }
 

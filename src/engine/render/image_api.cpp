@@ -1,13 +1,9 @@
 #include "engine/render/image_api.h"
 
-#include <dlfcn.h>
-
 #include <memory>
-#include <mutex>
-#include <string>
 
-#include "engine/core/log.h"
 #include "engine/platform/background_work.h"
+#include "engine/platform/shared_library.h"
 
 namespace tisa::engine {
 namespace {
@@ -17,21 +13,13 @@ constexpr const char* kFile = "libSDL2_image-2.0.so.0";
 
 std::unique_ptr<ImageApi> Load() {
   BackgroundWork mark;  // a quit meanwhile does not wait for the loader
-  void* h = dlopen(kFile, RTLD_NOW | RTLD_LOCAL);
-  if (!h) {
-    LogWarning(std::string("pictures unavailable: cannot load ") + kFile + " (" + dlerror() + ")");
-    return nullptr;
-  }
+  SharedLibrary library(kFile, "pictures unavailable");
+  if (!library.IsOpen()) return nullptr;
   auto api = std::make_unique<ImageApi>();
   bool ok = true;
-#define TISA_IMAGE_RESOLVE(name)                                                  \
-  api->name = reinterpret_cast<decltype(api->name)>(dlsym(h, #name));              \
-  if (!api->name) {                                                                \
-    LogWarning(std::string("pictures unavailable: " #name " missing from ") + kFile); \
-    ok = false;                                                                    \
-  }
-  TISA_IMAGE_FUNCTIONS(TISA_IMAGE_RESOLVE)
-#undef TISA_IMAGE_RESOLVE
+#define TISA_RESOLVE(name) ok &= library.Resolve(api->name, #name);
+  TISA_IMAGE_FUNCTIONS(TISA_RESOLVE)
+#undef TISA_RESOLVE
   return ok ? std::move(api) : nullptr;
 }
 
