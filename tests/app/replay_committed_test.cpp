@@ -219,6 +219,17 @@ Replayed Replay(const std::string& file) {
   return r;
 }
 
+// The committed session `name` replayed and left open; recorded again from its recipe first
+// when TISA_RECORD_REPLAYS=1. A recipe that fails leaves no program.
+Replayed RecordedAndReplayed(const std::string& name, const std::string& scene,
+                             const std::function<void(Player&)>& recipe) {
+  if (Recording()) {
+    Record(name, scene, recipe);
+    if (::testing::Test::HasFatalFailure()) return {};
+  }
+  return Replay(ReplayFile(name));
+}
+
 // From the title through the menus to the first stage, its story and a clear of it.
 void TitleToClearedStage(Player& p) {
   p.Wait(30);
@@ -308,13 +319,8 @@ void BlockSlideStage(Player& p) {
 }  // namespace
 
 TEST(CommittedReplay, TitleToClearedStage) {
-  const std::string file = ReplayFile("title_to_cleared_stage");
-  if (Recording()) {
-    Record("title_to_cleared_stage", "", TitleToClearedStage);
-    if (HasFatalFailure()) return;
-  }
-  Replayed r = Replay(file);
-  ASSERT_TRUE(r.app) << file;
+  Replayed r = RecordedAndReplayed("title_to_cleared_stage", "", TitleToClearedStage);
+  ASSERT_TRUE(r.app) << ReplayFile("title_to_cleared_stage");
   EXPECT_EQ(r.scene(), "06.TestSceneKo");
   EXPECT_TRUE(r.Find("Btn_NextStage")) << "the win pop-up is up";
   EXPECT_EQ(r.Stars("C1S1"), 3);
@@ -323,13 +329,8 @@ TEST(CommittedReplay, TitleToClearedStage) {
 }
 
 TEST(CommittedReplay, ChapterStory) {
-  const std::string file = ReplayFile("chapter_story");
-  if (Recording()) {
-    Record("chapter_story", "04.SelectChapter", ChapterStory);
-    if (HasFatalFailure()) return;
-  }
-  Replayed r = Replay(file);
-  ASSERT_TRUE(r.app) << file;
+  Replayed r = RecordedAndReplayed("chapter_story", "04.SelectChapter", ChapterStory);
+  ASSERT_TRUE(r.app) << ReplayFile("chapter_story");
   EXPECT_EQ(r.scene(), "04.SelectChapter");
   auto* lobby = r.app->world().FindObjectOfType<menus::LobbyManager>();
   ASSERT_TRUE(lobby);
@@ -340,13 +341,8 @@ TEST(CommittedReplay, ChapterStory) {
 }
 
 TEST(CommittedReplay, BlockSlideStage) {
-  const std::string file = ReplayFile("block_slide_stage");
-  if (Recording()) {
-    Record("block_slide_stage", "02.MainMenu", BlockSlideStage);
-    if (HasFatalFailure()) return;
-  }
-  Replayed r = Replay(file);
-  ASSERT_TRUE(r.app) << file;
+  Replayed r = RecordedAndReplayed("block_slide_stage", "02.MainMenu", BlockSlideStage);
+  ASSERT_TRUE(r.app) << ReplayFile("block_slide_stage");
   EXPECT_EQ(r.scene(), "08.DLCScene");
   EXPECT_EQ(r.Saved().currentDLCStage, 2) << "D1S1 is cleared";
 }

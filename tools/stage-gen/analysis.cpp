@@ -291,6 +291,17 @@ Reach prove_trap(const RoomStage& stage, const std::string& token, int length,
   return bounded_room_search(stage, r.state, length + 1, max_states, nullptr).reach;
 }
 
+bool settle_unknown_traps(const RoomStage& stage, Evaluation& e, std::size_t max_states) {
+  bool proved = false;
+  for (FirstMove& f : e.first)
+    if (f.tempting && !f.lost && f.reach == Reach::Unknown &&
+        prove_trap(stage, f.token, e.length, max_states) == Reach::Beyond) {
+      f.reach = Reach::Beyond;
+      proved = true;
+    }
+  return proved;
+}
+
 bool needs_heroine_room(const RoomStage& stage, std::size_t max_states) {
   RoomFilter keep_still = [](const RoomStage& st, const RoomState& s, const RoomMove& m) {
     if (m.kind != RoomMove::Kind::Push) return true;

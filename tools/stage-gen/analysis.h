@@ -99,6 +99,9 @@ Reach bounded_rooms(const tisa::puzzle::RoomStage& stage, const tisa::puzzle::Ro
 // timing, or the budget runs out.
 Reach prove_trap(const tisa::puzzle::RoomStage& stage, const std::string& token, int length,
                  std::size_t max_states);
+// Settles each tempting first move of `e` the solver gave up on (its budget ran out) with
+// prove_trap: a move proved Beyond is marked so. True when one was.
+bool settle_unknown_traps(const tisa::puzzle::RoomStage& stage, Evaluation& e, std::size_t max_states);
 // True when every clear needs the heroine's room to move (C1S1's lesson).
 bool needs_heroine_room(const tisa::puzzle::RoomStage& stage, std::size_t max_states = 500'000);
 // True when no clear of at most `depth` moves exists without a double press.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <atomic>
-#include <cstdio>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -25,9 +24,11 @@ std::uint32_t hunt_seed(std::uint32_t seed, const std::string& code) {
 // Solves the stage and each first move that tempts, from the file text as the
 // game reads it. The first moves get three times the stage's budget: the way
 // home after a trap is longer than the stage's own shortest solution.
+// The made stage as the game reads its file.
+ReadResult<RoomStage> read_made(const Made& m) { return read_room_stage(stage_file_text(m), "XML/" + m.slot.code); }
+
 void hunt_evaluate(Made& m) {
-  std::string text = stage_file_text(m);
-  auto read = read_room_stage(text, "XML/" + m.slot.code);
+  auto read = read_made(m);
   if (!read.ok()) throw std::runtime_error(read.error);
   EvalOptions o;
   o.max_states = room_state_budget(m.slot);
@@ -43,8 +44,7 @@ void hunt_evaluate(Made& m) {
 // The tempting first moves proved traps by the tests' own bounded search
 // (no clear within L + 1 moves after it); the first that proves, or "".
 std::string proved_tempting_trap(const Made& m) {
-  std::string text = stage_file_text(m);
-  auto read = read_room_stage(text, "XML/" + m.slot.code);
+  auto read = read_made(m);
   if (!read.ok()) return "";
   for (const FirstMove& f : m.eval.first)
     if (f.tempting && f.reach == Reach::Beyond &&
@@ -61,16 +61,8 @@ bool settle_unknown(Made& m) {
   bool any = false;
   for (const FirstMove& f : m.eval.first) any |= f.tempting && !f.lost && f.reach == Reach::Unknown;
   if (!any) return false;
-  auto read = read_room_stage(stage_file_text(m), "XML/" + m.slot.code);
-  if (!read.ok()) return false;
-  bool proved = false;
-  for (FirstMove& f : m.eval.first)
-    if (f.tempting && !f.lost && f.reach == Reach::Unknown &&
-        prove_trap(*read.value, f.token, m.eval.length, 1'000'000) == Reach::Beyond) {
-      f.reach = Reach::Beyond;
-      proved = true;
-    }
-  return proved;
+  auto read = read_made(m);
+  return read.ok() && settle_unknown_traps(*read.value, m.eval, 1'000'000);
 }
 
 // A hole trades places with a room beside the heroine's (or two cells further),
@@ -140,7 +132,6 @@ double hunt_score(const Made& m, int start_length, int allow_shorter) {
 
 Hunted hunt_slot(const Slot& s, const Made& start, const HuntOptions& o) {
   Hunted h;
-  h.start_length = start.eval.length;
   std::mt19937 rng(hunt_seed(o.seed, s.code));
   Made first = start;
   first.slot = s;
@@ -213,6 +204,9 @@ Hunted hunt_slot(const Slot& s, const Made& start, const HuntOptions& o) {
   h.trap = has_tempting_trap(best) ? proved_tempting_trap(best) : "";
   h.improved = !h.trap.empty() && best_score > first_score;
   if (out_of_time()) h.note = "time box reached";
+  // A start the hunt cannot solve within the slot's state budget (a stage made by hand, say)
+  // gives it no length to keep: say so rather than print a length of -1 unexplained.
+  if (!first.eval.solvable()) h.note += std::string(h.note.empty() ? "" : "; ") + "the start needs more than the state budget";
   return h;
 }
 

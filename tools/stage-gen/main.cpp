@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "generate.h"
@@ -42,7 +43,7 @@ struct Args {
 
 void usage() {
   std::fputs(
-      "usage: stage-gen generate [--seed N] [--effort N] [--jobs N<=4] [--only CODES] [--dir DIR] [--keep-better]\n"
+      "usage: stage-gen generate [--seed N] [--effort N] [--jobs N<=8] [--only CODES] [--dir DIR] [--keep-better]\n"
       "                          [--from-shipped]\n"
       "       stage-gen hunt [--only CODES] [--seed N] [--jobs N<=8] [--climbs N] [--steps N] [--minutes M]\n"
       "                      [--slot-minutes M] [--keep-length | --allow-shorter N]\n"
@@ -168,8 +169,7 @@ int generate(const Args& a) {
 // Looks for a proved tempting trap in each chosen stage from chapter 3 on that
 // has none (all of them with --only), writing a stage only when one is found.
 int hunt(const Args& a) {
-  std::vector<Slot> slots;
-  std::vector<Made> starts;
+  std::vector<std::pair<Slot, Made>> picked;
   for (const Slot& s : chosen(a)) {
     if (!s.wants_trap()) continue;
     bool ok = false;
@@ -180,22 +180,17 @@ int hunt(const Args& a) {
       return 1;
     }
     if (a.only.empty() && m.eval.tempting_traps() > 0) continue;
-    slots.push_back(s);
-    starts.push_back(std::move(m));
+    picked.emplace_back(s, std::move(m));
   }
   // The long stages are the slow ones: they go first, so the time box cuts the quick ones last.
-  std::vector<std::size_t> idx(slots.size());
-  for (std::size_t i = 0; i < idx.size(); ++i) idx[i] = i;
-  std::stable_sort(idx.begin(), idx.end(),
-                   [&](std::size_t x, std::size_t y) { return starts[x].eval.length > starts[y].eval.length; });
-  std::vector<Slot> sorted_slots;
-  std::vector<Made> sorted_starts;
-  for (std::size_t i : idx) {
-    sorted_slots.push_back(slots[i]);
-    sorted_starts.push_back(starts[i]);
+  std::stable_sort(picked.begin(), picked.end(),
+                   [](const auto& x, const auto& y) { return x.second.eval.length > y.second.eval.length; });
+  std::vector<Slot> slots;
+  std::vector<Made> starts;
+  for (auto& [slot, made] : picked) {
+    slots.push_back(slot);
+    starts.push_back(std::move(made));
   }
-  slots.swap(sorted_slots);
-  starts.swap(sorted_starts);
   HuntOptions o = a.hunt;
   o.seed = a.gen.seed;
   o.jobs = a.gen.jobs;

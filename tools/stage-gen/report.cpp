@@ -67,11 +67,7 @@ StageInfo study_stage(const Slot& slot, const std::string& dir, const EvalOption
     s.room_stage = *read.value;
     // A tempting first move the solver gave up on (its budget ran out) is settled
     // by the bounded search the tests prove traps with.
-    if (o.first_moves && s.eval.solvable() && slot.wants_trap())
-      for (FirstMove& f : s.eval.first)
-        if (f.tempting && !f.lost && f.reach == Reach::Unknown &&
-            prove_trap(*read.value, f.token, s.eval.length, 3'000'000) == Reach::Beyond)
-          f.reach = Reach::Beyond;
+    if (o.first_moves && s.eval.solvable() && slot.wants_trap()) settle_unknown_traps(*read.value, s.eval, 3'000'000);
     if (slot.lesson && s.eval.solvable())
       s.lesson_ok = slot.little_walls > 0 ? needs_double_press(*read.value, 60, 500'000)
                                           : needs_heroine_room(*read.value, 500'000);

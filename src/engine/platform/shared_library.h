@@ -19,7 +19,6 @@ class SharedLibrary {
   SharedLibrary(std::string file, std::string lost);
 
   bool IsOpen() const { return handle_ != nullptr; }
-  const std::string& File() const { return file_; }
 
   // Sets `function` to the function named `name`; false (and logged) when the library
   // is not open or lacks it.
